@@ -1,0 +1,69 @@
+// Values by key that outlive the game, kept in settings.json in the save folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+class SettingStore {
+public:
+    /// How often changes are looked for. It leaves the write a second to be on disk within five.
+    static constexpr double CheckSeconds = 4;
+
+    /// Called before every write and at every periodic check: the moment to put into the store whatever is kept
+    /// outside it, so that a file always shows one moment of the whole game.
+    std::function<void()> beforeWrite;
+
+    /// Locks the folder (an Error if another copy of the game has it) and loads the file, or else its backup.
+    explicit SettingStore(const std::filesystem::path& folder);
+
+    /// Finishes the periodic write that is under way, but doesn't Save.
+    ~SettingStore();
+
+    bool Has(std::string_view key) const { return values.contains(key); }
+
+    // A value of another type counts as absent.
+    bool GetBool(std::string_view key, bool fallback = false) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetBool(std::string_view key, bool value) { Set(key, value); }
+    void SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
+    void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+    /// Returns once everything is on disk. On false the failure has been logged, and Update will try again.
+    bool Save();
+
+    /// Call it each frame with the real seconds since the last. It writes changes out without waiting for the disk.
+    void Update(double realSeconds);
+
+    /// For a reader that finds a value damaged: keeps the file as it was loaded, under another name.
+    void KeepDamagedCopy();
+
+private:
+    using Value = std::variant<std::monostate, bool, int64_t, double, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    class Disk;
+
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    void Gather();
+
+    std::unique_ptr<Disk> disk;
+    Values values;
+    double sinceCheck = 0;
+    bool changed = false; ///< since the values were last given to the disk
+    bool gathering = false;
+};
+
+} // namespace Engine
