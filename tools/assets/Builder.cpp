@@ -1,0 +1,31 @@
+#include "assets/Builder.h"
+
+#include "assets/Copies.h"
+#include "assets/TableSources.h"
+#include "assets/Texts.h"
+#include "assets/art/ContactSheets.h"
+#include "assets/art/Pictures.h"
+
+namespace Assets {
+
+void BuildAssets(const Folders& folders, Problems& problems)
+{
+    const Art art = Art::Read(folders.content / "art", problems);
+    Pipeline pipeline(folders.output, folders.cache, problems);
+    AddPictures(art, pipeline);
+    AddDictionaries(ReadTexts(folders.content / "text", problems), pipeline);
+    AddTables(TableSources(folders.content / "tables", problems), pipeline);
+    AddCopies(folders.content, pipeline, problems);
+    pipeline.Run();
+}
+
+void BuildContactSheets(const Folders& folders, Problems& problems)
+{
+    const Art art = Art::Read(folders.content / "art", problems);
+    Pipeline pipeline(folders.output, folders.cache, problems);
+    for (const Atlas* atlas : art.Atlases())
+        AddContactSheets(*atlas, pipeline);
+    pipeline.Run();
+}
+
+} // namespace Assets
