@@ -65,6 +65,7 @@ inline constexpr Engine::Lookup<const char*, 4, BranchType> EventGiftId{{
 inline constexpr int TreasureDayNum = 5; ///< treasure orders a day
 inline constexpr int FirstDailyRole = 1002;
 inline constexpr int MaxRoleNum = 3;
+inline constexpr std::array RoleUnlockTasks{8, 33, 87}; ///< the story tasks that each bring a companion
 inline constexpr Engine::Lookup<const char*, 4> Roles{
     {{1001, "Emily"}, {1002, "Joyce"}, {1003, "Sophia"}, {1004, "Ryder"}}};
 inline constexpr Engine::Lookup<const char*, 4> RolesHead{

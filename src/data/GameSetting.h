@@ -1,0 +1,112 @@
+// The player's progress as live records, which managers change in place, and its way to and from the settings store.
+#pragma once
+
+#include "data/Records.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class DataTableService;
+class SettingStore;
+} // namespace Engine
+
+namespace Lumbrook {
+
+/// The App owns the one object; the static functions reach it for as long as it lives.
+/// Before any write of the store, every record that has changed is handed over, so a file is one moment of the game.
+class GameSetting {
+public:
+    static constexpr auto GuideDataKey = "GuideData";
+    static constexpr auto TaskDataKey = "TaskData";
+    static constexpr auto UserDataKey = "UserData";
+    static constexpr auto CheckerItemDataKey = "CheckerItemData";
+    static constexpr auto ShopDataKey = "ShopData";
+    static constexpr auto RoleDataKey = "RoleData";
+    static constexpr auto CheckerNeedDataKey = "CheckerNeedData";
+    static constexpr auto InventoryDataKey = "InventoryItemData";
+    static constexpr auto ItemShowDataKey = "ShowItemData";
+    static constexpr auto BranchCheckerItemDataKey = "BranchCheckerItemData";
+    static constexpr auto BranchCheckerNeedDataKey = "BranchCheckerNeedData";
+    static constexpr auto ActivityCheckerItemDataKey = "ActivityCheckerItemData";
+    static constexpr auto ActivityCheckerNeedDataKey = "ActivityCheckerNeedData";
+    static constexpr auto BranchDataKey = "BranchData";
+    static constexpr auto ActivityDataKey = "ActivityData";
+    static constexpr auto SignLotteryDataKey = "SignLotteryData";
+    static constexpr auto GameTaskDataKey = "GameTaskDataKey";
+
+    /// Runs just before that hand-over, for whoever holds progress outside the records, as the open board does.
+    std::function<void()> beforeHandOver;
+
+    GameSetting(Engine::SettingStore& store, const Engine::DataTableService& tables);
+    ~GameSetting();
+    GameSetting(const GameSetting&) = delete;
+    GameSetting& operator=(const GameSetting&) = delete;
+
+    /// Loads the records and repairs them against the tables, which must be loaded.
+    static void Init();
+
+    static GuideData& CurGuideData() { return Live().guide; }
+    static TaskData& CurTaskData() { return Live().task; }
+    static UserData& CurUserData() { return Live().user; }
+    static CheckerItemData& CurCheckerItemData() { return Live().cells; }
+    static ShopData& CurShopData() { return Live().shop; }
+    static RoleData& CurRoleData() { return Live().role; }
+    static CheckerNeedData& CurCheckerNeedData() { return Live().bar; }
+    static InventoryData& CurInventoryData() { return Live().bag; }
+    static ItemShowData& CurItemShowData() { return Live().discovered; }
+    static CheckerItemData& CurBranchCheckerItemData() { return Live().branchCells; }
+    static CheckerNeedData& CurBranchCheckerNeedData() { return Live().branchBar; }
+    static CheckerItemData& CurActivityCheckerItemData() { return Live().activityCells; }
+    static CheckerNeedData& CurActivityCheckerNeedData() { return Live().activityBar; }
+    static BranchData& CurBranchData() { return Live().branch; }
+    static ActivityData& CurActivityData() { return Live().activity; }
+    static SignLotteryData& CurSignLotteryData() { return Live().daily; }
+    static GameTaskData& CurGameTaskData() { return Live().orders; }
+
+    // Each hands its record to the store, and with `save` has the whole store written out at once.
+    static void SaveGuide(bool save = false) { Save(GuideDataKey, save); }
+    static void SaveTask(bool save = false) { Save(TaskDataKey, save); }
+    static void SaveUser(bool save = false) { Save(UserDataKey, save); }
+    static void SaveCheckerItem(bool save = false) { Save(CheckerItemDataKey, save); }
+    static void SaveShop(bool save = false) { Save(ShopDataKey, save); }
+    static void SaveRole(bool save = false) { Save(RoleDataKey, save); }
+    static void SaveCheckerNeed(bool save = false) { Save(CheckerNeedDataKey, save); }
+    static void SaveInventory(bool save = false) { Save(InventoryDataKey, save); }
+    static void SaveItemShow(bool save = false) { Save(ItemShowDataKey, save); }
+    static void SaveBranchCheckerItem(bool save = false) { Save(BranchCheckerItemDataKey, save); }
+    static void SaveBranchCheckerNeed(bool save = false) { Save(BranchCheckerNeedDataKey, save); }
+    static void SaveActivityCheckerItem(bool save = false) { Save(ActivityCheckerItemDataKey, save); }
+    static void SaveActivityCheckerNeed(bool save = false) { Save(ActivityCheckerNeedDataKey, save); }
+    static void SaveBranch(bool save = false) { Save(BranchDataKey, save); }
+    static void SaveActivity(bool save = false) { Save(ActivityDataKey, save); }
+    static void SaveSignLottery(bool save = false) { Save(SignLotteryDataKey, save); }
+    static void SaveGameTask(bool save = false) { Save(GameTaskDataKey, save); }
+
+    static void ResetBranchCheckerItem();
+    static void ResetBranchCheckerNeed();
+    static void ResetActivityCheckerItem();
+    static void ResetActivityCheckerNeed();
+
+    /// Starts a new day of the wheel, the digs and the ads.
+    static void ResetSignLottery();
+
+    /// The JSON text of each live record by its key; nothing before Init.
+    static std::map<std::string_view, std::string> RecordTexts();
+
+private:
+    static GameSetting& Living();
+    static Progress& Live() { return Living().progress; }
+    static void Save(std::string_view key, bool save);
+    void HandOver();
+
+    Engine::SettingStore& store;
+    const Engine::DataTableService& tables;
+    Progress progress;
+    std::map<std::string_view, std::string> handedOver; ///< each record's text when it was loaded or last handed over
+    bool loaded = false;
+};
+
+} // namespace Lumbrook
