@@ -5,6 +5,7 @@
 #include "assets/Texts.h"
 #include "assets/art/ContactSheets.h"
 #include "assets/art/Pictures.h"
+#include "assets/audio/Audio.h"
 
 namespace Assets {
 
@@ -15,6 +16,7 @@ void BuildAssets(const Folders& folders, Problems& problems)
     AddPictures(art, pipeline);
     AddDictionaries(ReadTexts(folders.content / "text", problems), pipeline);
     AddTables(TableSources(folders.content / "tables", problems), pipeline);
+    AddAudio(folders.content / "audio", pipeline, problems);
     AddCopies(folders.content, pipeline, problems);
     pipeline.Run();
 }
