@@ -1,0 +1,153 @@
+#include "data/GameSetting.h"
+
+#include "engine/core/Living.h"
+#include "engine/runtime/SettingStore.h"
+#include "support/Faults.h"
+#include "support/FewRows.h"
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+using namespace Lumbrook;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct SavedGame : testing::Test {
+    SavedGame()
+    {
+        tables.Set<DRItem>({{1101}, {1102}});
+        tables.Set<DRLevel>({{1}, {2}});
+        tables.Set<DRTask>({{.Id = 1, .NextTask1 = 2}, {2}});
+        tables.Set<DRTaskMain>({{1}, {2}});
+        tables.Set<DRShop>({{7}});
+        Restart();
+    }
+
+    /// As after a crash: only what was written out is left.
+    void Restart()
+    {
+        setting.reset();
+        store.emplace(folder.path);
+        setting.emplace(*store, tables);
+        GameSetting::Init();
+    }
+
+    /// Returns what the start logs.
+    std::string RestartWith(std::initializer_list<std::pair<const char*, const char*>> records)
+    {
+        setting.reset();
+        for (const auto& [key, text] : records)
+            store->SetString(key, text);
+        store->Save();
+        return LogOf([this] { Restart(); });
+    }
+
+    ScratchFolder folder;
+    FewRows tables;
+    std::optional<Engine::SettingStore> store;
+    std::optional<Engine::Living<GameSetting>> setting;
+};
+
+} // namespace
+
+TEST_F(SavedGame, ANewPlayerHasTheDefaultsAndNothingIsWritten)
+{
+    const auto texts = GameSetting::RecordTexts();
+    EXPECT_EQ(texts.size(), 17u);
+    EXPECT_EQ(texts.at("UserData"),
+              R"({"Gold":0,"Diamond":20,"Energy":100,"EnergyTime":0,"Level":1,"Exp":0,"CameraX":-3.2,"CameraY":0,)"
+              R"("PlayTime":0})");
+    EXPECT_EQ(texts.at("InventoryItemData"), R"({"Items":[],"OpenNum":5})");
+    EXPECT_EQ(texts.at("ShowItemData"), R"({"Items":[1101,1102,1103,1104,1105]})");
+    EXPECT_THAT(texts.at("GameTaskDataKey"), HasSubstr(R"("DailyTask":{"Id":0,"Time":0})"));
+    store->Save();
+    EXPECT_FALSE(folder.Has("settings.json"));
+}
+
+TEST_F(SavedGame, MissingFieldsKeepTheirDefaultsAndUnknownOnesAreIgnored)
+{
+    EXPECT_EQ(RestartWith({{"UserData", R"({"Gold":7,"Pets":[1],"PlayTime":63939000000,"CameraY":2})"},
+                           {"ShopData", R"({"Items_storage":[{"y":5,"x":7}]})"},
+                           {"ShowItemData", R"({"Items":[1102]})"}}),
+              "");
+    const UserData& user = GameSetting::CurUserData();
+    EXPECT_EQ(std::tie(user.Gold, user.Diamond, user.PlayTime, user.CameraY), std::tuple(7, 20, 63939000000, 2.0f));
+    EXPECT_THAT(GameSetting::CurItemShowData().Items, ElementsAre(1102));
+    EXPECT_THAT(GameSetting::RecordTexts().at("ShopData"), HasSubstr(R"("Items_storage":[{"x":7,"y":5}])"));
+}
+
+TEST_F(SavedGame, EveryWriteIsOneMomentOfTheWholeGame)
+{
+    const CheckerItemAttr piece{.ItemId = 1101, .CheckerType = CheckerType::NormalChecker, .Col = 2, .Row = 4};
+    std::vector<CheckerItemAttr> openBoard{piece};
+    (*setting)->beforeHandOver = [&] { GameSetting::CurCheckerItemData().Items = openBoard; };
+    GameSetting::SaveTask(true);
+
+    openBoard.clear();
+    GameSetting::CurInventoryData().Items.push_back(piece);
+    GameSetting::CurUserData().Gold = 9;
+    GameSetting::SaveInventory(true);
+    GameSetting::CurUserData().Gold = 10;
+    GameSetting::SaveUser(false);
+
+    Restart();
+    EXPECT_THAT(GameSetting::CurInventoryData().Items, ElementsAre(piece));
+    EXPECT_THAT(GameSetting::CurCheckerItemData().Items, ElementsAre());
+    EXPECT_EQ(GameSetting::CurUserData().Gold, 9);
+}
+
+TEST_F(SavedGame, AWriteBeforeInitLeavesTheRecordsAlone)
+{
+    RestartWith({{"UserData", R"({"Gold":7})"}});
+    setting.emplace(*store, tables);
+    store->SetString("Setting.Language", "English");
+    store->Save();
+    Restart();
+    EXPECT_EQ(GameSetting::CurUserData().Gold, 7);
+}
+
+TEST_F(SavedGame, ADamagedRecordAloneFallsBackAndACopyIsKept)
+{
+    int copies = 0;
+    for (const char* text : {"", "{\"Gold\":5", "[]", "null", R"({"Gold":5,"Diamond":"9"})", R"({"Gold":1.5})",
+                             R"({"Gold":2147483648})", R"({"PlayTime":9223372036854775808})", R"({"CameraX":1e99})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THAT(RestartWith({{"UserData", text}, {"TaskData", R"({"StarNum":3})"}}),
+                    HasSubstr("UserData is damaged"));
+        EXPECT_EQ(GameSetting::CurUserData().Gold, 0);
+        EXPECT_EQ(GameSetting::CurTaskData().StarNum, 3);
+        EXPECT_EQ(folder.Read("settings.json.damaged-" + std::to_string(++copies)), folder.Read("settings.json"));
+    }
+    store->Save();
+    EXPECT_EQ(LogOf([this] { Restart(); }), "");
+}
+
+TEST_F(SavedGame, DamageNeitherWipesNorStrandsAPlayer)
+{
+    RestartWith({{"GuideData", "?"}});
+    EXPECT_EQ(GameSetting::CurGuideData().GuideStep, NoviceGuideStep::First1);
+
+    RestartWith({{"GuideData", "?"}, {"GameTaskDataKey", "?"}, {"TaskData", R"({"DoneTasks":[1]})"}});
+    store->Save();
+    Restart();
+    EXPECT_EQ(GameSetting::CurGuideData().GuideStep, NoviceGuideStep::GuideAllDone);
+    EXPECT_THAT(GameSetting::CurGameTaskData().AllTasks, ElementsAre(GameTaskAttr{1, 0}));
+    EXPECT_THAT(GameSetting::CurTaskData().DoingTasks, ElementsAre(2));
+
+    RestartWith({{"TaskData", "?"}});
+    EXPECT_THAT(GameSetting::CurTaskData().DoingTasks, ElementsAre(1));
+}
+
+TEST_F(SavedGame, ANewDayResetsOnlyTheDailyCounters)
+{
+    GameSetting::CurSignLotteryData() = {1, 2, {3}, 4, 5, 6, 7, 8, 9, {1, 2, 3, 4, 5}, 11, 12};
+    GameSetting::ResetSignLottery();
+    EXPECT_EQ(store->GetString("SignLotteryData"),
+              R"({"SignDayNum":1,"SignTime":2,"LuckyGots":[],"LuckyFree":0,"LuckyDay":5,"LuckyAdsNum":0,"GiftTime":7,)"
+              R"("RewardAdsNum":0,"TreasureKeyNum":0,"TreasureDone":[0,0,0,0,0],"InfiniteEnergyTime":11,)"
+              R"("LockedCheckerNum":12})");
+}

@@ -1,0 +1,209 @@
+#include "engine/runtime/SettingStore.h"
+
+#include "engine/core/Random.h"
+#include "support/Faults.h"
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+
+using Engine::SettingStore;
+using testing::HasSubstr;
+
+namespace {
+
+struct Settings : testing::Test {
+    void SaveGold(int gold) const
+    {
+        SettingStore store(folder.path);
+        store.SetInt("gold", gold);
+        ASSERT_TRUE(store.Save());
+    }
+
+    int LoadGold() const { return SettingStore(folder.path).GetInt("gold", -1); }
+
+    /// Runs frames until the file holds the text; false if it never does.
+    bool RunUntilWritten(SettingStore& store, std::string_view text, double frameSeconds) const
+    {
+        for (int frame = 0; frame < 20'000; ++frame, usleep(1000)) {
+            store.Update(frameSeconds);
+            if (folder.Has("settings.json") && folder.Read("settings.json").find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    ScratchFolder folder;
+};
+
+} // namespace
+
+TEST_F(Settings, KeepEachTypeAcrossRuns)
+{
+    {
+        SettingStore store(folder.path / "new" / "folder");
+        store.SetBool("muted", true);
+        store.SetInt("level", -5);
+        store.SetFloat("volume", 0.3f);
+        store.SetString("record", "{\"名\":\n1}");
+        EXPECT_TRUE(store.Save());
+    }
+    const SettingStore store(folder.path / "new" / "folder");
+    EXPECT_TRUE(store.GetBool("muted"));
+    EXPECT_EQ(store.GetInt("level"), -5);
+    EXPECT_EQ(store.GetFloat("volume"), 0.3f);
+    EXPECT_EQ(store.GetString("record"), "{\"名\":\n1}");
+    EXPECT_FALSE(store.Has("absent"));
+}
+
+TEST_F(Settings, AValueOfTheWrongKindGivesTheFallback)
+{
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    folder.Write("settings.json", R"({"text":"1", "big":4294967296, "huge":1e300, "whole":1, "deep":)" + deep + "}");
+    SettingStore store(folder.path);
+    EXPECT_EQ(store.GetInt("text", 7), 7);
+    EXPECT_EQ(store.GetInt("big", 7), 7);
+    EXPECT_EQ(store.GetFloat("huge", 7), 7);
+    EXPECT_EQ(store.GetString("deep", "none"), "none");
+    EXPECT_EQ(store.GetFloat("whole"), 1);
+    store.SetString("text", "not UTF-8: \xFF");
+    EXPECT_TRUE(store.Save());
+}
+
+TEST_F(Settings, AChangeIsWrittenWithinFiveSecondsAndNothingElseIs)
+{
+    int gold = 1;
+    {
+        SettingStore store(folder.path);
+        store.beforeWrite = [&] { store.SetInt("gold", gold); };
+        store.Update(4.9);
+        gold = 2; // too late for that write, which shows the moment of the check
+        EXPECT_TRUE(RunUntilWritten(store, "\"gold\": 1", 0));
+        gold = 1;
+        store.Update(4.9);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_FALSE(folder.Has("settings.json.bak"));
+}
+
+TEST_F(Settings, FramesGoOnWhileTheDiskHangsAndTheNewestValuesWin)
+{
+    const auto pipe = folder.path / "settings.json.tmp";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0); // opening it waits for a reader
+    SettingStore store(folder.path);
+    for (int gold = 1; gold <= 100; ++gold) {
+        store.SetInt("gold", gold);
+        store.Update(5);
+    }
+    EXPECT_THAT(Engine::ReadFile(pipe), HasSubstr("\"gold\": 1\n"));
+    std::filesystem::remove(pipe);
+    LogOf([&] { EXPECT_TRUE(RunUntilWritten(store, "\"gold\": 100", 0)); });
+}
+
+TEST_F(Settings, AnUnreadableFileIsSetAsideAndTheBackupUsed)
+{
+    SaveGold(1);
+    SaveGold(2);
+    for (int number = 1; const char* garbage : {"{\"gold\": 2", "", "[2]"}) {
+        folder.Write("settings.json", garbage);
+        EXPECT_THAT(LogOf([&] { EXPECT_EQ(LoadGold(), 1); }), HasSubstr("continuing from the backup"));
+        EXPECT_EQ(folder.Read("settings.json.damaged-" + std::to_string(number++)), garbage);
+    }
+    LogOf([&] { EXPECT_TRUE(SettingStore(folder.path).Save()); });
+    EXPECT_EQ(folder.Read("settings.json"), folder.Read("settings.json.bak"));
+}
+
+TEST_F(Settings, WithNoGoodBackupTheGameStartsFreshAndSaysSo)
+{
+    folder.Write("settings.json", "one");
+    folder.Write("settings.json.bak", "two");
+    EXPECT_THAT(LogOf([&] { EXPECT_EQ(LoadGold(), -1); }), HasSubstr("starting a fresh game"));
+    SaveGold(1);
+    SaveGold(2);
+    EXPECT_EQ(folder.Read("settings.json.damaged-1") + folder.Read("settings.json.damaged-2"), "onetwo");
+}
+
+TEST_F(Settings, AFullDiskLeavesTheOldFileAndTheWriteIsTriedAgain)
+{
+    SaveGold(1);
+    const std::string before = folder.Read("settings.json");
+    SettingStore store(folder.path);
+    store.SetString("padding", std::string(10'000, 'x'));
+
+    const std::string log = LogOf([&] {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit small{4096, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+    });
+    EXPECT_THAT(log, HasSubstr("can't save"));
+    EXPECT_EQ(folder.Read("settings.json"), before);
+    EXPECT_TRUE(RunUntilWritten(store, "padding", 5));
+}
+
+TEST_F(Settings, ASaveThatWasOutOfReachAtTheStartIsNotOverwritten)
+{
+    folder.Write("saves", "a file where the folder should be");
+    SettingStore store(folder.path / "saves");
+    store.SetInt("gold", 1);
+    LogOf([&] { EXPECT_FALSE(store.Save()); });
+
+    std::filesystem::remove(folder.path / "saves");
+    std::filesystem::create_directory(folder.path / "saves");
+    folder.Write("saves/settings.json", "{\"gold\": 500}");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(folder.Read("saves/settings.json.damaged-1"), "{\"gold\": 500}");
+}
+
+TEST_F(Settings, ASecondCopyOfTheGameIsRefused)
+{
+    std::optional<SettingStore> first(folder.path);
+    EXPECT_THAT(ErrorOf([&] { LoadGold(); }), HasSubstr("another copy of the game"));
+    first.reset();
+    EXPECT_EQ(LoadGold(), -1);
+}
+
+TEST_F(Settings, AProcessKilledWhileSavingAlwaysLeavesAWholeFile)
+{
+    const auto padding = [](int gold) { return std::string(50'000, static_cast<char>('a' + gold % 26)); };
+    Engine::Random random(1);
+    int lastGold = 0;
+    for (int run = 0; run < 40; ++run) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            for (SettingStore store(folder.path);;) {
+                const int gold = store.GetInt("gold") + 1;
+                store.SetInt("gold", gold);
+                store.SetString("padding", padding(gold));
+                if (!store.Save() || write(saved[1], "!", 1) != 1)
+                    _exit(1);
+            }
+        close(saved[1]);
+        char sign = 0;
+        EXPECT_EQ(read(saved[0], &sign, 1), 1);
+        usleep(random.Range(0, 15'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(saved[0]);
+
+        std::optional<SettingStore> store;
+        ASSERT_EQ(LogOf([&] { store.emplace(folder.path); }), "") << "the file itself loads, not the backup";
+        ASSERT_GT(store->GetInt("gold"), lastGold);
+        lastGold = store->GetInt("gold");
+        ASSERT_TRUE(store->GetString("padding") == padding(lastGold));
+    }
+}
