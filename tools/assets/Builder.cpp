@@ -9,9 +9,8 @@
 
 namespace Assets {
 
-void BuildAssets(const Folders& folders, Problems& problems)
+void BuildAssets(const Folders& folders, const Art& art, Problems& problems)
 {
-    const Art art = Art::Read(folders.content / "art", problems);
     Pipeline pipeline(folders.output, folders.cache, problems);
     AddPictures(art, pipeline);
     AddDictionaries(ReadTexts(folders.content / "text", problems), pipeline);
@@ -21,9 +20,8 @@ void BuildAssets(const Folders& folders, Problems& problems)
     pipeline.Run();
 }
 
-void BuildContactSheets(const Folders& folders, Problems& problems)
+void BuildContactSheets(const Folders& folders, const Art& art, Problems& problems)
 {
-    const Art art = Art::Read(folders.content / "art", problems);
     Pipeline pipeline(folders.output, folders.cache, problems);
     for (const Atlas* atlas : art.Atlases())
         AddContactSheets(*atlas, pipeline);

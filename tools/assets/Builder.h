@@ -1,8 +1,9 @@
-// The things that the asset builder can be asked to do.
+// Builds the whole asset folder, or a folder of contact sheets.
 #pragma once
 
 #include "assets/Disk.h"
 #include "assets/Problems.h"
+#include "assets/art/Art.h"
 
 namespace Assets {
 
@@ -13,8 +14,8 @@ struct Folders {
 };
 
 /// Builds all that it can, even when some sources have problems.
-void BuildAssets(const Folders& folders, Problems& problems);
+void BuildAssets(const Folders& folders, const Art& art, Problems& problems);
 
-void BuildContactSheets(const Folders& folders, Problems& problems);
+void BuildContactSheets(const Folders& folders, const Art& art, Problems& problems);
 
 } // namespace Assets

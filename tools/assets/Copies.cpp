@@ -1,6 +1,7 @@
 #include "assets/Copies.h"
 
-#include "assets/BoardSource.h"
+#include "data/CheckerObjectInfo.h"
+#include "data/MapObjectInfo.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 
@@ -12,9 +13,10 @@ void ParseXml(const Path& file)
     ReadMarkup(file);
 }
 
-void ParseBoard(const Path& file)
+template <class Layout>
+void ParseLayout(const Path& file)
 {
-    BoardSource::Read(file);
+    Layout::Parse(Engine::ReadFile(file), file.string());
 }
 
 void ParseConfig(const Path& file)
@@ -38,8 +40,8 @@ struct Route {
 constexpr Route Routes[] = {
     {"config", ".txt", "Configs/DefaultConfig/{}.txt", ParseConfig},
     {"materials", ".mat", "Materials/{}.mat", ParseXml},
-    {"layouts", ".txt", "Map/{}.asset", ParseBoard},
-    {"layouts", ".xml", "Map/{}.asset", ParseXml},
+    {"layouts", ".txt", "Map/{}.asset", ParseLayout<Lumbrook::CheckerObjectInfo>},
+    {"layouts", ".xml", "Map/{}.asset", ParseLayout<Lumbrook::MapObjectInfo>},
     {"rigs", ".xml", "Rigs/{}.xml", ParseXml},
     {"templates/forms", ".xml", "UI/UIForms/{}.xml", ParseXml},
     {"templates/entities", ".xml", "Entities/{}.xml", ParseXml},

@@ -4,10 +4,12 @@
 
 namespace Assets {
 
-bool Atlas::Has(std::string_view sprite) const
+const Drawing* Atlas::Find(std::string_view sprite) const
 {
-    return std::ranges::any_of(
-        sheets, [&](const Sheet& sheet) { return std::ranges::find(sheet, sprite, &Drawing::name) != sheet.end(); });
+    for (const Sheet& sheet : sheets)
+        if (const auto found = std::ranges::find(sheet, sprite, &Drawing::name); found != sheet.end())
+            return &*found;
+    return nullptr;
 }
 
 Art Art::Read(const Path& folder, Problems& problems)

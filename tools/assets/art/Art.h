@@ -16,7 +16,7 @@ struct Atlas {
     std::string name;
     std::vector<Sheet> sheets;
 
-    bool Has(std::string_view sprite) const;
+    const Drawing* Find(std::string_view sprite) const;
 };
 
 struct Art {
