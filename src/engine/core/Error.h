@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <cstdio>
 #include <stdexcept>
 
@@ -17,10 +18,14 @@ public:
     }
 };
 
+/// How many lines have been logged. A healthy run logs none.
+inline std::atomic<int> loggedLines = 0;
+
 /// Writes one line to standard error.
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args)
 {
+    ++loggedLines;
     std::fprintf(stderr, "lumbrook: %s\n", fmt::format(format, std::forward<Args>(args)...).c_str());
 }
 

@@ -23,6 +23,8 @@ public:
     explicit Stage(std::unique_ptr<Node> interfaceRoot);
 
     Font font;
+    /// Whether a large window gets the pictures at twice interface size.
+    bool fineTextures = true;
 
     /// A taller window shows more, up to a point; what is left over on any side stays empty.
     void Resize(Vec2 windowPixels);

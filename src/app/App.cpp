@@ -1,0 +1,101 @@
+#include "app/App.h"
+
+#include "data/GameSetting.h"
+#include "engine/runtime/Runtime.h"
+#include "forms/FormCatalog.h"
+#include "framework/Behaviours.h"
+#include "framework/GameMain.h"
+#include "framework/assets/ArtComponent.h"
+#include "framework/assets/AssetUtility.h"
+#include "framework/assets/BuildDataComponent.h"
+#include "framework/assets/SoundExtension.h"
+#include "framework/procedures/ProcedureChange.h"
+#include "framework/procedures/ProcedureGame.h"
+#include "framework/procedures/ProcedureLaunch.h"
+#include "framework/procedures/ProcedureMain.h"
+#include "framework/procedures/ProcedurePreload.h"
+#include "framework/time/TimeComponent.h"
+#include "framework/ui/ScaledButton.h"
+#include "framework/ui/TaskComponent.h"
+#include "framework/ui/UIHelper.h"
+
+namespace Lumbrook {
+namespace {
+
+std::string DefaultDictionary()
+{
+    return Game::Resource().Get<TextAsset>(std::string(AssetUtility::Root) + "/Localization/Startup.xml").text;
+}
+
+} // namespace
+
+/// Built from the top down, and taken apart from the bottom up.
+struct App::Parts {
+    explicit Parts(const Surroundings& outside)
+        : runtime(outside, AssetUtility::Root)
+    {
+    }
+
+    Runtime runtime;
+
+    Living<Game> game;
+    Living<TimeComponent> time;
+    Living<BuildDataComponent> buildData{DefaultDictionary()};
+    Living<ArtComponent> art;
+    Living<SoundExtension> sound;
+    Living<TaskComponent> popups;
+    Living<UIHelper> uiHelper;
+    GameSetting progress{*runtime.settings, *runtime.tables};
+
+    Living<GameMain> gameMain;
+};
+
+App::App(const Surroundings& outside)
+    : parts(std::make_unique<Parts>(outside))
+{
+    RegisterBehaviours(Game::Template());
+    Game::Template().Register<ScaledButton>("ScaledButton");
+    RegisterForms(Game::UI());
+
+    ProcedureService& procedures = Game::Procedure();
+    procedures.Add<ProcedureLaunch>("ProcedureLaunch");
+    procedures.Add<ProcedurePreload>("ProcedurePreload");
+    procedures.Add<ProcedureMain>("ProcedureMain");
+    procedures.Add<ProcedureChange>("ProcedureChange");
+    procedures.Add<ProcedureGame>("ProcedureGame");
+
+    Game::Scene().LoadSceneNow(AssetUtility::GetSceneAsset("Launch"));
+    procedures.ChangeState<ProcedureLaunch>();
+}
+
+App::~App() = default;
+
+void App::Update(float elapseSeconds)
+{
+    parts->runtime.Update(elapseSeconds);
+}
+
+void App::Quit()
+{
+    parts->game->OnApplicationPause(true);
+    parts->runtime.Shutdown();
+}
+
+void App::RunFrame(std::unique_ptr<App>& app, float elapseSeconds)
+{
+    app->Update(elapseSeconds);
+    if (app->parts->game->RestartRequested())
+        Restart(app);
+}
+
+void App::Restart(std::unique_ptr<App>& app)
+{
+    const Surroundings outside = *app->parts->runtime.surroundings;
+    const Vec2 windowSize = The<Stage>().WindowSize();
+    app->Quit();
+    app.reset();
+    app = std::make_unique<App>(outside);
+    The<Stage>().Resize(windowSize);
+}
+
+} // namespace Lumbrook

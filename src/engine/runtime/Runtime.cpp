@@ -1,0 +1,54 @@
+#include "engine/runtime/Runtime.h"
+
+namespace Engine {
+namespace {
+
+/// The root of the interface, which is always as large as the screen.
+class ScreenWidget final : public Widget {
+    void Settle() const override { const_cast<ScreenWidget*>(this)->sizeDelta = The<Stage>().ScreenSize(); }
+};
+
+} // namespace
+
+Runtime::Runtime(const Surroundings& outside, std::string assetRoot)
+    : surroundings(outside)
+    , settings(outside.saveFolder)
+    , resources(outside.assetFolder)
+    , localization(outside.systemLanguage)
+    , templates(*resources, *localization, std::move(assetRoot))
+    , stage(std::make_unique<ScreenWidget>())
+    , touch(*stage)
+    , scenes(*templates)
+    , sounds(outside.audio, *resources)
+    , entities(*templates)
+    , forms(*templates)
+    , lastRealSeconds(outside.clock.RealSeconds())
+{
+}
+
+void Runtime::Update(float elapseSeconds)
+{
+    // What was asked for and announced in the last frame comes first, so that this frame's input meets all of it.
+    resources->Update();
+    events->Update();
+    touch->Update();
+    scheduler->Update(elapseSeconds);
+    procedures->Update(elapseSeconds);
+    forms->Update(elapseSeconds);
+    sounds->Update(elapseSeconds);
+
+    const double now = surroundings->clock.RealSeconds();
+    settings->Update(now - std::exchange(lastRealSeconds, now));
+    entities->EndFrame();
+    stage->EndFrame();
+}
+
+void Runtime::Shutdown()
+{
+    procedures->Shutdown();
+    forms->Shutdown();
+    entities->Shutdown();
+    settings->Save();
+}
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+// The engine's services, and the order in which one frame runs them.
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/ConfigStore.h"
+#include "engine/runtime/DataTable.h"
+#include "engine/runtime/EntityService.h"
+#include "engine/runtime/FormService.h"
+#include "engine/runtime/Localization.h"
+#include "engine/runtime/ProcedureService.h"
+#include "engine/runtime/SceneService.h"
+#include "engine/runtime/SettingStore.h"
+#include "engine/runtime/SoundService.h"
+#include "engine/runtime/Surroundings.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Touch.h"
+
+namespace Engine {
+
+class Runtime {
+public:
+    /// `assetRoot` is the asset path of the folder that holds the game's parts, rigs and textures.
+    Runtime(const Surroundings& outside, std::string assetRoot);
+
+    void Update(float elapseSeconds);
+    /// Leaves the procedure, closes and hides everything, and writes the settings out.
+    void Shutdown();
+
+    Living<Surroundings> surroundings;
+    Living<SettingStore> settings;
+    Living<Scheduler> scheduler;
+    Living<EventService> events;
+    Living<ResourceService> resources;
+    Living<ConfigStore> config;
+    Living<DataTableService> tables;
+    Living<Localization> localization;
+    Living<TemplateService> templates;
+    Living<Stage> stage;
+    Living<Touch> touch;
+    Living<SceneService> scenes;
+    Living<SoundService> sounds;
+    Living<EntityService> entities;
+    Living<FormService> forms;
+    Living<ProcedureService> procedures;
+
+private:
+    double lastRealSeconds;
+};
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+// Text in the stage's font, outlined if wanted, which wraps and shrinks to stay inside its rectangle.
+#pragma once
+
+#include "engine/scene/Rasterizer.h"
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+class Label : public Widget {
+public:
+    explicit Label(const Blueprint& blueprint);
+
+    Color color;
+    /// The share of the characters that is drawn, for text that types itself.
+    float revealed = 1;
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string_view value);
+    void SetNumber(int64_t number) { SetText(std::to_string(number)); }
+
+    void Draw(const Brush& brush) const override;
+
+private:
+    /// Everything but the text on which the placed glyphs depend.
+    struct Conditions {
+        Rect box;
+        float pixelsPerUnit = 0;
+        int generation = 0;
+        bool operator==(const Conditions&) const = default;
+    };
+
+    void Typeset(Rasterizer& rasterizer) const;
+
+    std::string text;
+    float fontSize;
+    float outlineWidth;
+    Color outlineColor;
+    Vec2 alignment;
+
+    mutable Conditions typesetFor;
+    mutable std::vector<Glyph> outlines;
+    mutable std::vector<Glyph> letters;
+};
+
+} // namespace Engine

@@ -1,0 +1,68 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+bool CanBreakBetween(char32_t before, char32_t after)
+{
+    constexpr char32_t FirstIdeograph = 0x2E80;
+    constexpr std::u32string_view NeverFirst = U" ，。、；：？！）》」』”’…—～,.;:?!)";
+    constexpr std::u32string_view NeverLast = U"（《「『“‘(";
+    if (NeverFirst.find(after) != std::u32string_view::npos || NeverLast.find(before) != std::u32string_view::npos)
+        return false;
+    return before == ' ' || before >= FirstIdeograph || after >= FirstIdeograph;
+}
+
+/// A word wider than `room` is kept whole, on a line that overflows.
+std::vector<TextLayout::Line> Wrap(std::u32string_view text, const std::vector<float>& offsets, float room)
+{
+    const auto line = [&](size_t begin, size_t end) {
+        while (end > begin && text[end - 1] == ' ')
+            --end;
+        return TextLayout::Line{begin, end, offsets[end] - offsets[begin]};
+    };
+
+    std::vector<TextLayout::Line> lines;
+    size_t begin = 0;
+    size_t lastBreak = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            lines.push_back(line(begin, i));
+            begin = i + 1;
+            continue;
+        }
+        if (i > begin && CanBreakBetween(text[i - 1], text[i]))
+            lastBreak = i;
+        if (lastBreak > begin && line(begin, i + 1).width > room) {
+            lines.push_back(line(begin, lastBreak));
+            begin = lastBreak;
+        }
+    }
+    lines.push_back(line(begin, text.size()));
+    return lines;
+}
+
+} // namespace
+
+TextLayout::TextLayout(std::u32string_view text, float wantedSize, Vec2 box,
+                       const std::function<float(char32_t)>& advance)
+    : fontSize(wantedSize)
+{
+    constexpr float SmallestSize = 6;
+
+    std::vector<float> offsets{0};
+    for (const char32_t character : text)
+        offsets.push_back(offsets.back() + advance(character));
+
+    for (;; --fontSize) {
+        lines = Wrap(text, offsets, box.x / fontSize);
+        const Vec2 needed{std::ranges::max(lines, {}, &Line::width).width,
+                          1 + LineHeight * static_cast<float>(lines.size() - 1)};
+        if ((needed.x * fontSize <= box.x && needed.y * fontSize <= box.y) || fontSize <= SmallestSize)
+            return;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+// Breaks English and Chinese text into lines, shrinking it until it fits its box.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+struct TextLayout {
+    /// In units of the font size.
+    static constexpr float LineHeight = 1.2f;
+
+    struct Line {
+        size_t begin;
+        size_t end;
+        float width; ///< in units of the font size
+    };
+
+    /// `advance` gives a character's width in units of the font size.
+    TextLayout(std::u32string_view text, float wantedSize, Vec2 box, const std::function<float(char32_t)>& advance);
+
+    float fontSize;
+    std::vector<Line> lines;
+};
+
+} // namespace Engine

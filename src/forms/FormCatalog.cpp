@@ -1,0 +1,40 @@
+#include "forms/FormCatalog.h"
+
+#include "forms/home/MainForm.h"
+#include "forms/system/LoadForm.h"
+#include "forms/system/LoadFormOld.h"
+#include "forms/system/TipForm.h"
+#include "forms/system/WaitForm.h"
+#include "framework/assets/AssetUtility.h"
+#include "framework/ui/UGuiGroupHelper.h"
+
+namespace Lumbrook {
+namespace {
+
+/// From the back to the front.
+constexpr std::array Groups{"Hud", "Dialog", "Guide", "Effect", "Curtain", "Notice"};
+
+template <class Form>
+void Add(FormService& forms, const char* templateName)
+{
+    forms.Register(AssetUtility::GetUIFormAsset(templateName),
+                   [](Mount mount) -> std::unique_ptr<FormLogic> { return std::make_unique<Form>(mount); });
+}
+
+} // namespace
+
+void RegisterForms(FormService& forms)
+{
+    for (int depth = 1; const char* group : Groups) {
+        forms.AddGroup(group, The<Stage>().Interface().Add(std::make_unique<UGuiGroupHelper>(depth)), depth);
+        ++depth;
+    }
+
+    Add<LoadForm>(forms, "LoadForm");
+    Add<LoadFormOld>(forms, "LoadFormOld");
+    Add<TipForm>(forms, "TipForm");
+    Add<WaitForm>(forms, "WaitForm");
+    Add<MainForm>(forms, "MainForm");
+}
+
+} // namespace Lumbrook

@@ -1,0 +1,68 @@
+#include "framework/procedures/ProcedureMain.h"
+
+#include "engine/runtime/ConfigStore.h"
+#include "engine/runtime/FormService.h"
+#include "framework/GameConstant.h"
+#include "framework/assets/SoundExtension.h"
+#include "framework/procedures/ProcedureChange.h"
+#include "framework/procedures/Splash.h"
+#include "framework/ui/UIExtension.h"
+
+#include <algorithm>
+
+namespace Lumbrook {
+
+void ProcedureMain::StartGame()
+{
+    mGoGame = true;
+    SoundExtension::PlayUISound(SoundID::UI_EnterChecker);
+}
+
+void ProcedureMain::OnEnter()
+{
+    appInit = Game::Procedure().GetData(GameConstant::ProcedureAppInit).Or(false);
+    Game::Procedure().SetData(GameConstant::ProcedureAppInit, false);
+
+    MaxLoadNum = static_cast<int>(m_LoadedFlag.size());
+    mGoGame = mGoBranch = mGoActivity = false;
+    mMainForm = UIExtension::OpenUIForm(UIFormId::MainForm, this).value_or(0);
+}
+
+void ProcedureMain::OnUpdate(float)
+{
+    if (appInit && !FinishLaunch())
+        return;
+    if (const GameMode mode = RequestedMode(); mode != GameMode::Undefined) {
+        Game::Procedure().SetData(GameConstant::ProcedureGameMode, mode);
+        ProcedureChange::Begin(Game::Config().GetInt("Scene.Game"), mMainForm);
+    }
+}
+
+void ProcedureMain::OnLeave(bool)
+{
+    Game::UI().CloseUIForm(mMainForm);
+}
+
+bool ProcedureMain::FinishLaunch()
+{
+    const auto loaded = std::ranges::count_if(m_LoadedFlag, [](const auto& flag) { return flag.second; });
+    if (loaded < MaxLoadNum) {
+        Splash::ProgressImage().fillAmount = static_cast<float>(loaded) / static_cast<float>(MaxLoadNum) * 0.5f + 0.5f;
+        return false;
+    }
+    appInit = false;
+    Splash::Destroy();
+    ProcedureChange::PlaySceneMusic(Game::Config().GetInt("Scene.Main"));
+    return true;
+}
+
+GameMode ProcedureMain::RequestedMode() const
+{
+    if (mGoBranch)
+        return GameMode::Branch;
+    if (mGoActivity)
+        return GameMode::Activity;
+    return mGoGame ? GameMode::Normal : GameMode::Undefined;
+}
+
+} // namespace Lumbrook

@@ -1,0 +1,101 @@
+#include "framework/procedures/ProcedurePreload.h"
+
+#include "data/GameSetting.h"
+#include "data/Tables.h"
+#include "framework/GameConstant.h"
+#include "framework/GameMain.h"
+#include "framework/Shorthands.h"
+#include "framework/assets/ArtComponent.h"
+#include "framework/assets/AssetUtility.h"
+#include "framework/assets/TextReaders.h"
+#include "framework/procedures/ProcedureMain.h"
+#include "framework/procedures/Splash.h"
+#include "framework/ui/UGuiForm.h"
+
+#include <algorithm>
+
+namespace Lumbrook {
+namespace {
+
+using namespace AssetUtility;
+using namespace Constant::AssetPriority;
+
+constexpr int MainSceneId = 1;
+
+/// Latin letters and digits look the same in both languages, and either can show a word of the other.
+Font MainFont()
+{
+    Font font;
+    for (const Language language : {Language::English, Language::ChineseSimplified})
+        font.faces.push_back(Game::Resource().Get<FontFile>(GetFontAsset("MainFont", NameOf(language))).file);
+    return font;
+}
+
+} // namespace
+
+template <class Asset>
+void ProcedurePreload::Preload(const std::string& path, int priority, std::function<void(const Asset&)> use)
+{
+    m_LoadedFlag[path] = false;
+    const auto loaded = [this, path, use = std::move(use)](const Asset& asset) {
+        use(asset);
+        m_LoadedFlag[path] = true;
+    };
+    Game::Resource().Load<Asset>(*this, path, priority, loaded, ResourceService::Fatal);
+}
+
+void ProcedurePreload::PreloadText(const std::string& path, int priority, std::function<bool(std::string_view)> parse)
+{
+    Preload<TextAsset>(path, priority, [path, parse = std::move(parse)](const TextAsset& asset) {
+        if (!parse(asset.text))
+            ResourceService::Fatal(path + ": the file is malformed or repeats a key");
+    });
+}
+
+void ProcedurePreload::OnEnter()
+{
+    PreloadText(GetConfigAsset("DefaultConfig", false), ConfigAsset,
+                [](std::string_view text) { return TableConfigHelper::ParseData(Game::Config(), text); });
+    ForEachTable([this]<class Row>(Row) {
+        const std::string path = GetDataTableAsset(Row::TableName, true);
+        Preload<TextAsset>(path, DataTableAsset,
+                           [path](const TextAsset& asset) { Game::DataTable().Load<Row>(asset.text, path); });
+    });
+    PreloadText(GetDictionaryAsset("Default", false), DictionaryAsset,
+                [](std::string_view text) { return XmlLocalizationHelper::ParseData(Game::Localization(), text); });
+    Preload<FontFile>(GetFontAsset("MainFont"), FontAsset, [](const FontFile&) { UGuiForm::SetMainFont(MainFont()); });
+    for (const char* name : {ArtComponent::UIAtlas, ArtComponent::GameAtlas, ArtComponent::MainAtlas})
+        Preload<Atlas>(GetAtlasAsset(name), AtlasAsset,
+                       [name](const Atlas& atlas) { Game::Art().AddAtlas(name, atlas); });
+    for (const char* name : MatNames)
+        Preload<Material>(GetMaterialAsset(name), AtlasAsset,
+                          [name](const Material& material) { Game::Art().SetMat(name, material); });
+}
+
+void ProcedurePreload::OnUpdate(float)
+{
+    if (mLoadSceneDone) {
+        Game::Procedure().SetData(GameConstant::ProcedureAppInit, true);
+        return Game::Procedure().ChangeState<ProcedureMain>();
+    }
+    if (mStartLoadScene)
+        return;
+
+    const auto loaded = std::ranges::count_if(m_LoadedFlag, [](const auto& flag) { return flag.second; });
+    Splash::ProgressImage().fillAmount = static_cast<float>(loaded) / static_cast<float>(m_LoadedFlag.size()) * 0.5f;
+    if (loaded < std::ssize(m_LoadedFlag))
+        return;
+
+    InitManagers();
+    Game::Scene().LoadScene(
+        *this, GetSceneAsset(Table<DRScene>()[MainSceneId].Name), SceneAsset, [this] { mLoadSceneDone = true; },
+        ResourceService::Fatal);
+    mStartLoadScene = true;
+}
+
+void ProcedurePreload::InitManagers()
+{
+    GameSetting::Init();
+}
+
+} // namespace Lumbrook
