@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "data/GameSetting.h"
+#include "data/ResManager.h"
 #include "engine/runtime/Runtime.h"
 #include "forms/FormCatalog.h"
 #include "framework/Behaviours.h"
@@ -18,6 +19,11 @@
 #include "framework/ui/ScaledButton.h"
 #include "framework/ui/TaskComponent.h"
 #include "framework/ui/UIHelper.h"
+#include "services/AdsComponent.h"
+#include "services/DesktopServices.h"
+#include "services/EventTrack.h"
+#include "services/NotificationComponent.h"
+#include "services/SDKComponent.h"
 
 namespace Lumbrook {
 namespace {
@@ -31,27 +37,32 @@ std::string DefaultDictionary()
 
 /// Built from the top down, and taken apart from the bottom up.
 struct App::Parts {
-    explicit Parts(const Surroundings& outside)
-        : runtime(outside, AssetUtility::Root)
+    Parts(const Surroundings& outside, Platform platform)
+        : runtime(outside, AssetUtility::Root),
+          sdk(WithDesktopServices(std::move(platform), outside.saveFolder, outside.clock))
     {
     }
 
     Runtime runtime;
 
     Living<Game> game;
+    Living<SDKComponent> sdk;
+    Living<AdsComponent> ads{*sdk};
+    Living<NotificationComponent> notifications{sdk->Device().notifications};
+    Living<EventTrack> analytics{sdk->Device().analytics};
     Living<TimeComponent> time;
     Living<BuildDataComponent> buildData{DefaultDictionary()};
     Living<ArtComponent> art;
     Living<SoundExtension> sound;
     Living<TaskComponent> popups;
     Living<UIHelper> uiHelper;
-    GameSetting progress{*runtime.settings, *runtime.tables};
+    Living<GameSetting> progress{*runtime.settings, *runtime.tables};
 
     Living<GameMain> gameMain;
+    Living<ResManager> res;
 };
 
-App::App(const Surroundings& outside)
-    : parts(std::make_unique<Parts>(outside))
+App::App(const Surroundings& outside, Platform platform) : parts(std::make_unique<Parts>(outside, std::move(platform)))
 {
     RegisterBehaviours(Game::Template());
     Game::Template().Register<ScaledButton>("ScaledButton");
@@ -91,10 +102,11 @@ void App::RunFrame(std::unique_ptr<App>& app, float elapseSeconds)
 void App::Restart(std::unique_ptr<App>& app)
 {
     const Surroundings outside = *app->parts->runtime.surroundings;
+    const Platform platform = Game::SDK().Device();
     const Vec2 windowSize = The<Stage>().WindowSize();
     app->Quit();
     app.reset();
-    app = std::make_unique<App>(outside);
+    app = std::make_unique<App>(outside, platform);
     The<Stage>().Resize(windowSize);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/runtime/Surroundings.h"
 #include "framework/Namespaces.h"
+#include "services/Platform.h"
 
 #include <memory>
 
@@ -11,7 +12,7 @@ namespace Lumbrook {
 class App {
 public:
     /// Throws an Error if the start-up scene can't be loaded, or another copy of the game has the save folder.
-    explicit App(const Surroundings& outside);
+    explicit App(const Surroundings& outside, Platform platform = {});
     ~App();
 
     void Update(float elapseSeconds);

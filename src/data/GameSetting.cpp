@@ -11,8 +11,6 @@ namespace Lumbrook {
 
 namespace {
 
-GameSetting* living = nullptr;
-
 template <class Visit>
 void ForEachRecord(Progress& progress, Visit&& visit)
 {
@@ -40,28 +38,17 @@ void ForEachRecord(Progress& progress, Visit&& visit)
 GameSetting::GameSetting(Engine::SettingStore& store, const Engine::DataTableService& tables)
     : store(store), tables(tables)
 {
-    if (living)
-        throw Engine::Error("there is a GameSetting already");
-    living = this;
     store.beforeWrite = [this] { HandOver(); };
 }
 
 GameSetting::~GameSetting()
 {
     store.beforeWrite = nullptr;
-    living = nullptr;
-}
-
-GameSetting& GameSetting::Living()
-{
-    if (!living)
-        throw Engine::Error("GameSetting is used while no game is running");
-    return *living;
 }
 
 void GameSetting::Init()
 {
-    GameSetting& self = Living();
+    GameSetting& self = Engine::The<GameSetting>();
     std::set<std::string_view> damaged;
     ForEachRecord(self.progress, [&]<class Record>(std::string_view key, Record& record) {
         record = {};
@@ -123,14 +110,14 @@ void GameSetting::ResetSignLottery()
 std::map<std::string_view, std::string> GameSetting::RecordTexts()
 {
     std::map<std::string_view, std::string> texts;
-    if (Living().loaded)
+    if (Engine::The<GameSetting>().loaded)
         ForEachRecord(Live(), [&](std::string_view key, const auto& record) { texts[key] = Engine::ToJson(record); });
     return texts;
 }
 
 void GameSetting::Save(std::string_view key, bool save)
 {
-    GameSetting& self = Living();
+    GameSetting& self = Engine::The<GameSetting>();
     if (!self.loaded)
         throw Engine::Error("{} is saved before it has been loaded", key);
     ForEachRecord(self.progress, [&](std::string_view recordKey, const auto& record) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Records.h"
+#include "engine/core/Living.h"
 
 #include <functional>
 #include <map>
@@ -97,8 +98,7 @@ public:
     static std::map<std::string_view, std::string> RecordTexts();
 
 private:
-    static GameSetting& Living();
-    static Progress& Live() { return Living().progress; }
+    static Progress& Live() { return Engine::The<GameSetting>().progress; }
     static void Save(std::string_view key, bool save);
     void HandOver();
 

@@ -16,6 +16,7 @@ namespace {
 constexpr int MostAmount = 1'000'000'000;
 constexpr int MostCount = 1'000'000;
 constexpr int MostBagSlots = 1'000;
+constexpr float FarthestCamera = 1'000;
 constexpr int64_t LatestTime = 315'537'897'599; // the end of the year 9999
 
 constexpr int FirstTask = 1;
@@ -137,6 +138,8 @@ private:
     {
         LimitAmounts(user.Gold, user.Diamond, user.Energy, user.Exp);
         LimitTimes(user.EnergyTime, user.PlayTime);
+        for (float* camera : {&user.CameraX, &user.CameraY})
+            *camera = std::clamp(*camera, -FarthestCamera, FarthestCamera);
         Limit(user.Level, 1, tables.Get<DRLevel>().Count() + 1);
     }
 

@@ -6,6 +6,7 @@
 #include "engine/runtime/Surroundings.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Touch.h"
+#include "services/SDKComponent.h"
 
 namespace Pellfold {
 
@@ -36,6 +37,8 @@ void Game::OnApplicationPause(bool pause)
     if (std::exchange(m_GamePause, pause) == pause)
         return;
     const double now = Clock().RealSeconds();
+    if (auto* sdk = living<SDKComponent>)
+        pause ? sdk->Helper().GamePause() : sdk->Helper().GameResume();
     if (!pause)
         return pauseEvent.Raise(false, now - m_Time);
 

@@ -32,12 +32,12 @@ void DefaultSDKHelper::BuyProduct(const std::string& productId, ResultCallback c
 
 void DefaultSDKHelper::Login()
 {
-    component.LoginSuc(component.Device().identityToken);
+    SDKComponent::LoginSuc(component.Device().identityToken);
 }
 
 void DefaultSDKHelper::Logout()
 {
-    component.LogoutSuc("");
+    SDKComponent::LogoutSuc("");
 }
 
 void PhoneSDKHelper::Init()
@@ -72,7 +72,7 @@ void AndroidSDKHelper::GoRatePage()
 
 void IosSDKHelper::Logout()
 {
-    component.LogoutSuc("");
+    SDKComponent::LogoutSuc("");
 }
 
 } // namespace Pellfold

@@ -42,7 +42,7 @@ public:
     void Write(const T& record)
     {
         BeginObject();
-        ForEachField(record, [this](std::string_view name, const auto& field) { Member(name, field); });
+        ForEachField(record, [&](std::string_view name, const auto& field) { Member(name, field); });
         EndObject();
     }
 

@@ -1,6 +1,8 @@
 #include "framework/procedures/ProcedurePreload.h"
 
+#include "data/DataTableExtension.h"
 #include "data/GameSetting.h"
+#include "data/ResManager.h"
 #include "data/Tables.h"
 #include "framework/GameConstant.h"
 #include "framework/GameMain.h"
@@ -11,8 +13,12 @@
 #include "framework/procedures/ProcedureMain.h"
 #include "framework/procedures/Splash.h"
 #include "framework/ui/UGuiForm.h"
+#include "services/EventTrack.h"
+#include "services/NotificationComponent.h"
+#include "services/SDKComponent.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Lumbrook {
 namespace {
@@ -58,8 +64,8 @@ void ProcedurePreload::OnEnter()
                 [](std::string_view text) { return TableConfigHelper::ParseData(Game::Config(), text); });
     ForEachTable([this]<class Row>(Row) {
         const std::string path = GetDataTableAsset(Row::TableName, true);
-        Preload<TextAsset>(path, DataTableAsset,
-                           [path](const TextAsset& asset) { Game::DataTable().Load<Row>(asset.text, path); });
+        bool& loaded = m_LoadedFlag[path] = false;
+        DataTableExtension::LoadDataTable(Game::DataTable(), Row::TableName, path, *this, [&loaded] { loaded = true; });
     });
     PreloadText(GetDictionaryAsset("Default", false), DictionaryAsset,
                 [](std::string_view text) { return XmlLocalizationHelper::ParseData(Game::Localization(), text); });
@@ -70,6 +76,10 @@ void ProcedurePreload::OnEnter()
     for (const char* name : MatNames)
         Preload<Material>(GetMaterialAsset(name), AtlasAsset,
                           [name](const Material& material) { Game::Art().SetMat(name, material); });
+    for (const char* name : std::span(MapAssetNames).subspan(1))
+        Preload<TextAsset>(GetMapAsset(name), MapAssset, [name](const TextAsset& asset) {
+            GameMain::Res().SetCheckerAsset(name, CheckerObjectInfo::Parse(asset.text, GetMapAsset(name)));
+        });
 }
 
 void ProcedurePreload::OnUpdate(float)
@@ -96,6 +106,10 @@ void ProcedurePreload::OnUpdate(float)
 void ProcedurePreload::InitManagers()
 {
     GameSetting::Init();
+    Game::Notification().Init();
+    Game::SDK().Init();
+    GameMain::Res().Init();
+    EventTrack::GameStart();
 }
 
 } // namespace Lumbrook
