@@ -19,6 +19,7 @@ constexpr int MostBagSlots = 1'000;
 constexpr float FarthestCamera = 1'000;
 constexpr int64_t LatestTime = 315'537'897'599; // the end of the year 9999
 
+constexpr int MostLockedCells = GameConstant::MaxCol; // as many as have a price
 constexpr int FirstTask = 1;
 constexpr int FirstOrder = 1;
 constexpr int FirstActivityOrder = 1001;
@@ -298,10 +299,12 @@ private:
             return cell.Row < 0 || cell.Row >= GameConstant::MaxRow || cell.Col < 0 || cell.Col >= GameConstant::MaxCol
                 || (cell.ItemId != 0 && !Has<DRItem>(cell.ItemId)) || !taken.emplace(cell.Row, cell.Col).second;
         });
+        int locks = 0;
         for (CheckerItemAttr& cell : cells) {
             const bool covered =
                 cell.CheckerType == CheckerType::SpiderNet || cell.CheckerType == CheckerType::PaperBox;
-            if (cell.CheckerType != CheckerType::Locked && (!covered || cell.ItemId == 0))
+            const bool locked = cell.CheckerType == CheckerType::Locked && ++locks <= MostLockedCells;
+            if (!locked && (!covered || cell.ItemId == 0))
                 cell.CheckerType = CheckerType::NormalChecker;
             Piece(cell);
         }

@@ -1,5 +1,6 @@
 #include "data/CheckerObjectInfo.h"
 #include "data/MapObjectInfo.h"
+#include "engine/core/Files.h"
 #include "support/Faults.h"
 
 #include <gmock/gmock.h>
@@ -73,4 +74,9 @@ TEST(Layouts, AMistakeInTheMapNamesItsLine)
         EXPECT_THAT(ErrorOf([&] { MapObjectInfo::Parse(xml, "Map.xml"); }),
                     AllOf(StartsWith("Map.xml:2"), HasSubstr(why)));
     }
+}
+
+TEST(Layouts, TheGamesOwnMapLoads)
+{
+    EXPECT_FALSE(MapObjectInfo::Parse(Engine::ReadFile(LUMBROOK_CONTENT "/layouts/Map.xml"), "Map.xml").Ways.empty());
 }

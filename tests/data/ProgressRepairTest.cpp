@@ -67,6 +67,15 @@ TEST_F(Repair, CellsThatCannotBeOnTheBoardAreDropped)
     EXPECT_THAT(save.bar.BottomItemIds, ElementsAre(Seed, Seed));
 }
 
+TEST_F(Repair, OnlySevenCellsStayLocked)
+{
+    for (int row = 0; row < 8; ++row)
+        save.cells.Items.push_back({.CheckerType = CheckerType::Locked, .Row = row});
+    Load();
+    EXPECT_EQ(save.cells.Items.at(6).CheckerType, CheckerType::Locked);
+    EXPECT_EQ(save.cells.Items.at(7).CheckerType, Free);
+}
+
 TEST_F(Repair, APiecesCountersFitItsRow)
 {
     const struct {

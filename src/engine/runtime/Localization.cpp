@@ -13,6 +13,18 @@ namespace {
 constexpr std::array<std::string_view, 7> LanguageNames{"English", "ChineseSimplified", "Japanese", "Korean",
                                                         "German",  "Spanish",           "French"};
 
+/// A width is padded out whatever it is, so "{0:2000000000}" in a dictionary would take all memory.
+void ExpectModestWidths(std::string_view pattern)
+{
+    constexpr size_t LongestFormat = 4;
+    for (size_t open = 0; (open = pattern.find('{', open)) != std::string_view::npos; ++open) {
+        const std::string_view field = pattern.substr(open, pattern.find('}', open) - open);
+        const std::string_view format = field.substr(std::min(field.find(':'), field.size() - 1) + 1);
+        if (format.size() > LongestFormat || format.find('{') != std::string_view::npos)
+            throw fmt::format_error("a width is too large");
+    }
+}
+
 } // namespace
 
 std::string_view NameOf(Language language)
@@ -51,6 +63,7 @@ std::string Localization::Format(std::string_view key, fmt::format_args args) co
 {
     std::string pattern = GetString(key);
     try {
+        ExpectModestWidths(pattern);
         return fmt::vformat(pattern, args);
     } catch (const fmt::format_error& error) {
         Log("the text of '{}' doesn't fit its arguments: {}", key, error.what());
