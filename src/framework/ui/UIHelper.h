@@ -39,10 +39,14 @@ public:
     static Landmark& LevelUpClaimPos() { return The<UIHelper>().levelUpClaim; }
     static Landmark& GameBagPos() { return The<UIHelper>().gameBag; }
     static Landmark& GameTreasurePos() { return The<UIHelper>().gameTreasure; }
+    /// The deliver button of the foremost main order, and the star counter beside the orders.
+    static Landmark& GameDeliverPos() { return The<UIHelper>().gameDeliver; }
+    static Landmark& GameStarPos() { return The<UIHelper>().gameStar; }
 
 private:
     std::map<RewardType, Landmark> effectEndPos;
     Landmark mainReward, branchReward, branchExp, gameBackMain, mainTaskComplete, levelUpClaim, gameBag, gameTreasure;
+    Landmark gameDeliver, gameStar;
 };
 
 } // namespace Lumbrook
