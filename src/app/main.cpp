@@ -1,0 +1,114 @@
+// The game in its window.
+
+#include "app/App.h"
+#include "app/WindowSize.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/desktop/Desktop.h"
+#include "engine/desktop/Display.h"
+#include "engine/scene/Stage.h"
+#include "framework/Game.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+namespace Lumbrook {
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60;
+/// After a stall the game goes on from where it was; its timers catch up by the real clock.
+constexpr double LongestFrame = 0.1;
+constexpr double MinimisedNap = 0.5;
+
+struct Options {
+    std::filesystem::path saveFolder;
+    std::filesystem::path assetFolder;
+    std::optional<glm::ivec2> size;
+};
+
+class GameWindow {
+public:
+    GameWindow(Display& display, const Options& options)
+        : display(display)
+        , app(std::make_unique<App>(Surroundings{
+              clock, random, *audio,
+              options.assetFolder.empty() ? Desktop::ExecutableFolder() / "Assets" : options.assetFolder,
+              options.saveFolder.empty() ? Desktop::DataFolder("lumbrook") : options.saveFolder,
+              Desktop::SystemLanguage()}))
+    {
+    }
+
+    void Run()
+    {
+        for (double lastFrame = clock.RealSeconds(), due = lastFrame; !quitting;) {
+            Display::Sleep(minimised ? MinimisedNap : due - clock.RealSeconds(), minimised);
+            const double now = clock.RealSeconds();
+            due = std::max(due + FrameSeconds, now);
+
+            while (const auto event = display.NextEvent())
+                std::visit([this](auto what) { Handle(what); }, *event);
+            The<Stage>().Resize(display.PixelSize());
+            App::RunFrame(app, static_cast<float>(std::min(now - std::exchange(lastFrame, now), LongestFrame)));
+            if (!minimised) {
+                display.Build(The<Stage>());
+                display.Submit();
+                display.Present();
+            }
+        }
+        app->Quit();
+    }
+
+private:
+    static void Handle(const PointerInput& input) { The<Touch>().Post(input); }
+
+    void Handle(Display::Notice notice)
+    {
+        using enum Display::Notice;
+        if (notice == Quit)
+            quitting = true;
+        else if (notice == FocusGained || notice == FocusLost)
+            The<Game>().OnApplicationFocus(notice == FocusGained);
+        else
+            The<Game>().OnApplicationPause(minimised = notice == Minimised);
+    }
+
+    Display& display;
+    SystemClock clock;
+    Random random{std::random_device{}()};
+    std::unique_ptr<AudioDevice> audio = Desktop::OpenAudio();
+    std::unique_ptr<App> app;
+    bool minimised = false;
+    bool quitting = false;
+};
+
+int Play(const Options& options)
+{
+    std::optional<Display> display;
+    try {
+        display.emplace(Display::Options{"Lumbrook", options.size});
+        GameWindow(*display, options).Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log("{}", error.what());
+        if (display)
+            display->ShowError(error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace
+} // namespace Lumbrook
+
+int main(int argc, char** argv)
+{
+    Lumbrook::Options options;
+    CLI::App command("Lumbrook: merge, deliver, and bring a valley back to life.", "lumbrook");
+    command.add_option("--save-dir", options.saveFolder, "Where progress is kept (default: the user's data folder)");
+    command.add_option("--assets", options.assetFolder, "The Assets folder (default: beside the program)");
+    Lumbrook::AddSizeOption(command, [&](glm::ivec2 size) { options.size = size; });
+    command.set_version_flag("--version", std::string("Lumbrook ") + Pellfold::Game::Version());
+    command.failure_message(CLI::FailureMessage::help);
+    CLI11_PARSE(command, argc, argv);
+    return Lumbrook::Play(options);
+}

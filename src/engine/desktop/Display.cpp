@@ -1,0 +1,210 @@
+#include "engine/desktop/Display.h"
+
+#include "engine/desktop/ScratchPage.h"
+#include "engine/scene/Stage.h"
+
+#include <SDL_image.h>
+
+#include <thread>
+
+namespace Engine {
+namespace {
+
+/// Up to this many pixels to an interface unit, pictures at single size are the sharper choice, and a quarter the memory.
+constexpr float SingleSizeLimit = 1.1f;
+constexpr glm::ivec2 SmallestWindow{225, 400};
+
+class Video {
+public:
+    explicit Video(bool offscreen)
+    {
+        if (offscreen) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else if (!std::getenv("SDL_VIDEODRIVER")) {
+            // Left to itself SDL would settle for a window that nobody can see.
+            if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+                throw Error("there is no display to open a window on");
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0)
+            throw Error("there is no display to open a window on: {}", SDL_GetError());
+    }
+    Video(const Video&) = delete;
+    ~Video()
+    {
+        TTF_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+Sdl::Owned<SDL_Window> OpenWindow(const Display::Options& options)
+{
+    constexpr float ShareOfScreen = 0.9f;
+    SDL_Rect screen{0, 0, 540, 960};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const Vec2 room = Vec2(screen.w, screen.h) * ShareOfScreen / Stage::ReferenceSize;
+    const glm::ivec2 size = options.size.value_or(glm::round(Stage::ReferenceSize * std::min(room.x, room.y)));
+
+    auto window = Sdl::Own(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                           "could not open a window");
+    if (!options.offscreen)
+        SDL_SetWindowMinimumSize(window.get(), SmallestWindow.x, SmallestWindow.y);
+    return window;
+}
+
+std::optional<Display::Event> Translate(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Display::Notice::FocusGained;
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Display::Notice::FocusLost;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return Display::Notice::Minimised;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return Display::Notice::Restored;
+    default: return std::nullopt;
+    }
+}
+
+/// `density` is pixels to one of the window system's points.
+std::optional<Display::Event> Translate(const SDL_Event& event, float density)
+{
+    using enum PointerInput::Kind;
+    switch (event.type) {
+    case SDL_QUIT: return Display::Notice::Quit;
+    case SDL_WINDOWEVENT: return Translate(event.window);
+    case SDL_MOUSEMOTION: return PointerInput{Move, 0, Vec2(event.motion.x, event.motion.y) * density};
+    case SDL_MOUSEWHEEL:
+        return PointerInput{Wheel, 0, Vec2(event.wheel.mouseX, event.wheel.mouseY) * density, event.wheel.preciseY};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return std::nullopt;
+        return PointerInput{event.type == SDL_MOUSEBUTTONDOWN ? Down : Up, 0,
+                            Vec2(event.button.x, event.button.y) * density};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+struct Display::State {
+    explicit State(const Options& options)
+        : video(options.offscreen)
+        , window(OpenWindow(options))
+        , renderer(Sdl::Own(SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
+                            "could not draw in the window"))
+    {
+    }
+
+    SDL_Texture* PixelsOf(const Texture& texture)
+    {
+        if (SDL_Texture* own = scratch.PixelsOf(texture))
+            return own;
+        auto& loaded = textures[texture.file];
+        if (!loaded) {
+            std::filesystem::path half = texture.file;
+            half.replace_filename(half.stem().string() + "@1x.png");
+            const std::string file = !doubleSize && std::filesystem::exists(half) ? half.string() : texture.file;
+            loaded = Sdl::Own(IMG_LoadTexture(renderer.get(), file.c_str()), "could not load " + file);
+            SDL_SetTextureBlendMode(loaded.get(), SDL_BLENDMODE_BLEND);
+        }
+        return loaded.get();
+    }
+
+    Video video;
+    Sdl::Owned<SDL_Window> window;
+    Sdl::Owned<SDL_Renderer> renderer;
+    std::map<std::string, Sdl::Owned<SDL_Texture>> textures;
+    ScratchPage scratch{*renderer, [this](const Texture& texture) { return PixelsOf(texture); }};
+    bool doubleSize = false;
+    DrawList list;
+};
+
+Display::Display(const Options& options)
+    : state(std::make_unique<State>(options))
+{
+}
+
+Display::~Display() = default;
+
+Vec2 Display::PixelSize() const
+{
+    glm::ivec2 size{1};
+    SDL_GetRendererOutputSize(state->renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+std::optional<Display::Event> Display::NextEvent()
+{
+    int width = 1;
+    SDL_GetWindowSize(state->window.get(), &width, nullptr);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+        if (auto translated = Translate(event, PixelSize().x / static_cast<float>(width)))
+            return translated;
+    return std::nullopt;
+}
+
+void Display::Sleep(double seconds, bool wakeForEvents)
+{
+    if (wakeForEvents)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+    else
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+const DrawList& Display::Build(Stage& stage)
+{
+    const bool doubleSize = stage.fineTextures && stage.PixelsPerUnit() > SingleSizeLimit;
+    if (std::exchange(state->doubleSize, doubleSize) != doubleSize) {
+        state->textures.clear();
+        state->scratch.Clear();
+    }
+
+    // If the scratch page ran full on the way, what was placed before that is gone and has to be made again.
+    const int generation = state->scratch.Generation();
+    stage.Draw(state->list, state->scratch);
+    if (state->scratch.Generation() != generation)
+        stage.Draw(state->list, state->scratch);
+    return state->list;
+}
+
+void Display::Submit()
+{
+    static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+    SDL_Renderer* renderer = state->renderer.get();
+    SDL_SetRenderDrawColor(renderer, 0x3B, 0x22, 0x10, 0xFF);
+    SDL_RenderClear(renderer);
+    for (const DrawList::Batch& batch : state->list.Batches())
+        SDL_RenderGeometry(renderer, state->PixelsOf(*batch.texture),
+                           reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
+}
+
+void Display::Present()
+{
+    SDL_RenderPresent(state->renderer.get());
+}
+
+void Display::SavePng(const std::filesystem::path& file)
+{
+    const glm::ivec2 size = PixelSize();
+    const auto picture = Sdl::Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), "shot");
+    if (SDL_RenderReadPixels(state->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0
+        || IMG_SavePNG(picture.get(), file.c_str()) != 0)
+        throw Error("could not write {}: {}", file.string(), SDL_GetError());
+}
+
+void Display::ShowError(const std::string& message)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(state->window.get()), message.c_str(), nullptr);
+}
+
+} // namespace Engine

@@ -1,0 +1,112 @@
+#include "support/GameTest.h"
+
+#include "engine/desktop/Desktop.h"
+#include "engine/scene/Stage.h"
+#include "support/Faults.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Lumbrook {
+
+namespace fs = std::filesystem;
+
+GameTest::GameTest()
+    : options{.saveFolder = folder.path, .assetFolder = Desktop::ExecutableFolder() / "Assets"}
+{
+    Given("GuideData", R"({"GuideStep": 24})");
+}
+
+GameTest::~GameTest()
+{
+    EXPECT_EQ(loggedLines, expectedLines) << "the game logged a complaint";
+}
+
+void GameTest::GivenAsset(const fs::path& path, const std::optional<std::string>& content)
+{
+    if (const fs::path own = folder.path / "Assets"; options.assetFolder != own)
+        fs::copy(std::exchange(options.assetFolder, own), own,
+                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::remove(options.assetFolder / path);
+    if (content)
+        std::ofstream(options.assetFolder / path, std::ios::binary) << *content;
+}
+
+void GameTest::Launch()
+{
+    game.reset();
+    if (!settings.empty())
+        folder.Write("settings.json", nlohmann::json(settings).dump());
+    game.emplace(options);
+    WaitForScene();
+}
+
+void GameTest::Relaunch(int64_t secondsLater)
+{
+    game->Restart();
+    game->ShiftClock(secondsLater);
+    WaitForScene();
+}
+
+void GameTest::CrashAndRelaunch()
+{
+    game->Crash();
+    WaitForScene();
+}
+
+void GameTest::EnterBoard()
+{
+    Click("MainForm/…/StartBtn");
+    WaitForScene();
+}
+
+void GameTest::WaitUntil(const std::function<bool()>& condition, double mostSeconds)
+{
+    for (double waited = 0; !condition(); waited += Driver::FrameSeconds) {
+        if (waited > mostSeconds)
+            throw Error("waited {} s in vain in {} with {}", mostSeconds, Driver::ProcedureName(),
+                        testing::PrintToString(Driver::Forms()));
+        game->Frame();
+    }
+}
+
+void GameTest::WaitForScene()
+{
+    game->Frame();
+    WaitUntil([] {
+        const std::string procedure = Driver::ProcedureName();
+        return (procedure == "ProcedureMain" || procedure == "ProcedureGame") && !IsOpen("LoadForm")
+            && !IsOpen("LoadFormOld") && !The<Stage>().Interface().Find("Splash");
+    });
+    game->Wait(0.1);
+}
+
+void GameTest::Click(std::string_view path)
+{
+    game->Click(path);
+    game->Wait(0.1);
+}
+
+bool GameTest::IsOpen(std::string_view formClass)
+{
+    return std::ranges::count(Driver::Forms(), formClass) > 0;
+}
+
+bool GameTest::Shows(std::string_view text)
+{
+    return std::ranges::count(Driver::Texts(), text) > 0;
+}
+
+bool GameTest::Heard(std::string_view sound) const
+{
+    return std::ranges::count(game->ear.heard, sound) > 0;
+}
+
+std::string GameTest::ExpectLog(const std::function<void()>& action)
+{
+    const int before = loggedLines;
+    std::string log = LogOf(action);
+    expectedLines += loggedLines - before;
+    return log;
+}
+
+} // namespace Lumbrook
