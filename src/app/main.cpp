@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/WindowSize.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/desktop/Desktop.h"
 #include "engine/desktop/Display.h"
@@ -30,12 +31,12 @@ struct Options {
 class GameWindow {
 public:
     GameWindow(Display& display, const Options& options)
-        : display(display)
-        , app(std::make_unique<App>(Surroundings{
-              clock, random, *audio,
-              options.assetFolder.empty() ? Desktop::ExecutableFolder() / "Assets" : options.assetFolder,
-              options.saveFolder.empty() ? Desktop::DataFolder("lumbrook") : options.saveFolder,
-              Desktop::SystemLanguage()}))
+        : display(display),
+          app(std::make_unique<App>(
+              Surroundings{clock, random, *audio,
+                           options.assetFolder.empty() ? Desktop::ExecutableFolder() / "Assets" : options.assetFolder,
+                           options.saveFolder.empty() ? Desktop::DataFolder("lumbrook") : options.saveFolder,
+                           Desktop::SystemLanguage()}))
     {
     }
 

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "drive/Buttons.h"
+#include "engine/core/Error.h"
 #include "engine/desktop/Display.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Stage.h"
@@ -36,10 +37,7 @@ void Driver::Ear::Play(int, const std::string& file, bool)
     heard.push_back(std::filesystem::path(file).stem());
 }
 
-Driver::Driver(const Options& options)
-    : options(options)
-    , clock(options.start)
-    , random(options.seed)
+Driver::Driver(const Options& options) : options(options), clock(options.start), random(options.seed)
 {
     Launch();
 }
@@ -49,7 +47,8 @@ Driver::~Driver() = default;
 void Driver::Launch()
 {
     fingers.clear();
-    app = std::make_unique<App>(Surroundings{clock, random, ear, options.assetFolder, options.saveFolder});
+    app = std::make_unique<App>(Surroundings{clock, random, ear, options.assetFolder, options.saveFolder},
+                                options.platform);
     The<Stage>().Resize(options.size);
 }
 

@@ -30,6 +30,7 @@ public:
         uint64_t seed = 1;
         glm::ivec2 size{540, 960};
         DateTime start{2027, 3, 1, 10, 0, 0};
+        Platform platform;
     };
 
     /// Keeps the names of the sounds instead of playing them.
