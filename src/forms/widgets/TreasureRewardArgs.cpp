@@ -1,0 +1,19 @@
+#include "forms/widgets/TreasureRewardArgs.h"
+
+#include "framework/GameMain.h"
+#include "framework/ui/UIExtension.h"
+
+namespace Lumbrook {
+
+TreasureRewardArgs TreasureRewardArgs::Create(const Sprite* sprite, const std::vector<ItemCount>& rewards)
+{
+    return {sprite, rewards, GameMain::Pending().Add(rewards)};
+}
+
+void TreasureRewardArgs::Open() const
+{
+    if (!UIExtension::OpenUIForm(UIFormId::FindTreasureForm, *this))
+        GameMain::Pending().Pay(Ticket, Vec3{0});
+}
+
+} // namespace Lumbrook

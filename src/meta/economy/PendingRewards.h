@@ -1,0 +1,51 @@
+// Keeps what the player has earned but not yet received, so that no reward depends on a view living to its end.
+#pragma once
+
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "framework/Enums.h"
+#include "framework/GameComponent.h"
+#include "framework/ItemCount.h"
+
+#include <vector>
+
+namespace Lumbrook {
+
+/// Names one list of waiting rewards. The default names none.
+enum class RewardTicket {};
+
+class PendingRewards : public GameComponent {
+public:
+    static constexpr auto SettingKey = "PendingRewards";
+
+    /// Loads what the last run left unpaid. It comes before any manager that might add to it.
+    void Init() override;
+    /// Pays that, once every manager is ready.
+    void PayLeftovers();
+
+    /// Call it together with the change that earns the rewards. Items will go to the reward bar of `board`.
+    [[nodiscard]] RewardTicket Add(std::vector<ItemCount> rewards, GameMode board = GameMode::Normal);
+
+    /// Pays a ticket the first time, and does nothing after that. Reward i flies from the interface point `from[i]`,
+    /// or from the last point if there are fewer. Without any point nothing flies.
+    void Pay(RewardTicket ticket, const std::vector<Vec3>& from = {});
+    void Pay(RewardTicket ticket, Vec3 from) { Pay(ticket, std::vector{from}); }
+
+private:
+    struct Entry {
+        std::vector<ItemCount> Rewards;
+        GameMode Board = GameMode::Normal;
+        FIELDS(Rewards, Board)
+
+        RewardTicket ticket{};
+    };
+
+    RewardTicket NextTicket() { return RewardTicket{++issued}; }
+    void Save() const;
+
+    std::vector<Entry> entries;
+    std::vector<RewardTicket> leftovers;
+    int issued = 0;
+};
+
+} // namespace Lumbrook
