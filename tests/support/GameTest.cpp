@@ -7,11 +7,23 @@
 #include <nlohmann/json.hpp>
 
 namespace Lumbrook {
+namespace {
 
 namespace fs = std::filesystem;
 
-GameTest::GameTest()
-    : options{.saveFolder = folder.path, .assetFolder = Desktop::ExecutableFolder() / "Assets"}
+void LinkFiles(const fs::path& from, const fs::path& to)
+{
+    fs::create_directory(to);
+    for (const auto& entry : fs::directory_iterator(from))
+        if (entry.is_directory())
+            LinkFiles(entry, to / entry.path().filename());
+        else
+            fs::create_symlink(entry, to / entry.path().filename());
+}
+
+} // namespace
+
+GameTest::GameTest() : options{.saveFolder = folder.path, .assetFolder = Desktop::ExecutableFolder() / "Assets"}
 {
     Given("GuideData", R"({"GuideStep": 24})");
 }
@@ -24,8 +36,7 @@ GameTest::~GameTest()
 void GameTest::GivenAsset(const fs::path& path, const std::optional<std::string>& content)
 {
     if (const fs::path own = folder.path / "Assets"; options.assetFolder != own)
-        fs::copy(std::exchange(options.assetFolder, own), own,
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        LinkFiles(std::exchange(options.assetFolder, own), own);
     fs::remove(options.assetFolder / path);
     if (content)
         std::ofstream(options.assetFolder / path, std::ios::binary) << *content;

@@ -24,7 +24,6 @@ struct Until {
 /// Does nothing until an Owner starts it. It outlives the call that made it, so take parameters by value.
 class [[nodiscard]] Routine final : public Process {
 public:
-    // NOLINTBEGIN(readability-identifier-naming): the language chooses these names.
     struct promise_type {
         struct Wait : std::suspend_always {
             bool over = false;
@@ -58,7 +57,6 @@ public:
         float secondsLeft = 0;
         std::function<bool()> condition;
     };
-    // NOLINTEND(readability-identifier-naming)
 
     Routine(Routine&& other) noexcept : coroutine(std::exchange(other.coroutine, nullptr)) { }
     ~Routine() override;

@@ -1,0 +1,85 @@
+#include "engine/runtime/ConfigStore.h"
+#include "framework/Game.h"
+#include "framework/assets/TextReaders.h"
+#include "support/Faults.h"
+#include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Lumbrook {
+namespace {
+
+using testing::HasSubstr;
+using LaunchTest = GameTest;
+
+TEST_F(LaunchTest, AFirstRunPlaysTheMusicAndLeavesItsSettings)
+{
+    Launch();
+    EXPECT_TRUE(Heard("Valley"));
+    game->Quit();
+
+    const auto saved = nlohmann::json::parse(folder.Read("settings.json"));
+    EXPECT_EQ(saved["Setting.Language"], "English");
+    EXPECT_NEAR(saved["Setting.MusicVolume"].get<double>(), 0.3, 1e-6);
+    EXPECT_EQ(saved["Setting.UISoundVolume"], 1);
+    EXPECT_EQ(saved["Setting.SoundMuted"], false);
+}
+
+TEST_F(LaunchTest, OnlyTheTwoLanguagesAreKept)
+{
+    for (const auto& [stored, expected] : {std::pair{"ChineseSimplified", Language::ChineseSimplified},
+                                           {"French", Language::English},
+                                           {"Elvish", Language::English}}) {
+        Given("Setting.Language", stored);
+        Launch();
+        EXPECT_EQ(Game::Localization().language, expected) << stored;
+    }
+}
+
+struct BrokenAssetTest : GameTest, testing::WithParamInterface<std::pair<const char*, std::optional<std::string>>> { };
+
+TEST_P(BrokenAssetTest, EndsTheRunAndIsNamed)
+{
+    const auto& [file, content] = GetParam();
+    GivenAsset(std::string("GameMain/") + file, content);
+    EXPECT_THAT(ErrorOf([&] { Launch(); }), HasSubstr(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenAssetTest,
+                         testing::Values(std::pair{"DataTables/Item.bytes", std::nullopt},
+                                         std::pair{"DataTables/Level.bytes", "\x09short"},
+                                         std::pair{"Configs/DefaultConfig/DefaultConfig.txt", "one\tfield short"},
+                                         std::pair{"Sprites/SpriteAtlas/UISpriteAtlas_0.png", std::nullopt},
+                                         std::pair{"Fonts/English/MainFont.ttf", std::nullopt},
+                                         std::pair{"Scenes/Main.xml", "<node"}),
+                         [](const auto& info) { return std::filesystem::path(info.param.first).stem().string(); });
+
+TEST(TextReadersTest, AConfigurationIsCommentsAndLinesOfFiveFields)
+{
+    for (const auto& [text, good] : {std::pair{"#\t\tA\t\t1\n\t\tA\t\t2\r\n", true},
+                                     {"\t\tA\t2\n", false},
+                                     {"\t\tA\t\t2\t\n", false},
+                                     {"\t\tA\t\t2\n\n\t\tB\t\t3", false},
+                                     {"\t\tA\t\t2\n\t\tA\t\t3", false}}) {
+        ConfigStore config;
+        ASSERT_EQ(TableConfigHelper::ParseData(config, text), good) << text;
+        EXPECT_TRUE(!good || config.GetInt("A") == 2);
+    }
+}
+
+TEST(TextReadersTest, ADictionaryGivesTheCurrentLanguageOrFails)
+{
+    Localization texts(Language::ChineseSimplified);
+    EXPECT_TRUE(XmlLocalizationHelper::ParseData(texts, R"(<Dictionaries>
+        <Dictionary Language="English"><String Key="A" Value="no"/></Dictionary>
+        <Dictionary Language="ChineseSimplified"><String Key="A" Value="{0}级"/></Dictionary></Dictionaries>)"));
+    EXPECT_EQ(texts.GetString("A", 7), "7级");
+
+    for (const std::string entry : {R"(<String Key="B"/>)", R"(<String Key="A" Value="again"/>)", "<String"})
+        EXPECT_FALSE(XmlLocalizationHelper::ParseData(texts,
+                                                      R"(<Dictionaries><Dictionary Language="ChineseSimplified">)"
+                                                          + entry + "</Dictionary></Dictionaries>"));
+}
+
+} // namespace
+} // namespace Lumbrook
