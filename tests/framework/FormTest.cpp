@@ -86,7 +86,8 @@ TEST_F(FormTest, AFormIsClickedAndScrolledAndADragIsNoClick)
 
     Click("ListForm/…/Row12");
     EXPECT_THAT(form.clicked, ElementsAre(2, 12));
-    game->Tap(Driver::PixelOf(form.List.Get("Row7")));
+    form.List.SetVerticalNormalizedPosition(0);
+    game->Tap(Driver::PixelOf(form.List.Get("Row8")));
     EXPECT_THAT(form.clicked, ElementsAre(2, 12)) << "a row that has scrolled out of sight takes no taps";
 
     Click("ListForm/…/Tab2");

@@ -31,4 +31,7 @@ std::optional<Number> ParseNumber(std::string_view text)
 
 std::u32string DecodeUtf8(std::string_view text);
 
+/// From here on characters are Chinese, or its full-width punctuation.
+inline constexpr char32_t FirstIdeograph = 0x2E80;
+
 } // namespace Engine

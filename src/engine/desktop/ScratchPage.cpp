@@ -1,5 +1,7 @@
 #include "engine/desktop/ScratchPage.h"
 
+#include "engine/core/Strings.h"
+
 #include <algorithm>
 #include <span>
 
@@ -8,6 +10,8 @@ namespace {
 
 constexpr int PageSide = 2048;
 constexpr int MeasuringSize = 200;
+/// The Chinese face has no bold, and would look faint beside the Latin one.
+constexpr float IdeographWeight = 0.014f;
 constexpr Uint32 ClearWhite = 0x00FFFFFF;
 
 std::span<Uint32> Row(SDL_Surface& surface, int y)
@@ -30,14 +34,15 @@ SDL_Rect Ink(SDL_Surface& surface)
 }
 
 /// Grows the white shape by a disc. The font's own outlines leave holes where a small glyph's strokes cross.
-Sdl::Owned<SDL_Surface> Fatten(SDL_Surface& shape, const SDL_Rect& ink, int radius)
+Sdl::Owned<SDL_Surface> Fatten(SDL_Surface& shape, const SDL_Rect& ink, float radius)
 {
-    const int margin = radius + 1;
+    const auto reach = static_cast<int>(std::ceil(radius));
+    const int margin = reach + 1;
     auto fat = Sdl::NewSurface(ink.w + 2 * margin, ink.h + 2 * margin);
     SDL_FillRect(fat.get(), nullptr, ClearWhite);
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const float cover = std::clamp(static_cast<float>(radius) + 0.5f - glm::length(Vec2(dx, dy)), 0.f, 1.f);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const float cover = std::clamp(radius + 1 - glm::length(Vec2(dx, dy)), 0.f, 1.f);
             const auto weight = static_cast<Uint32>(cover * 256);
             for (int y = 0; y < ink.h && weight > 0; ++y) {
                 const Uint32* from = &Row(shape, ink.y + y)[ink.x];
@@ -52,9 +57,8 @@ Sdl::Owned<SDL_Surface> Fatten(SDL_Surface& shape, const SDL_Rect& ink, int radi
 } // namespace
 
 ScratchPage::ScratchPage(SDL_Renderer& renderer, TextureSource textures)
-    : renderer(renderer)
-    , textures(std::move(textures))
-    , pixels(Sdl::Own(SDL_CreateTexture(&renderer, Sdl::PixelFormat, SDL_TEXTUREACCESS_STATIC, PageSide, PageSide),
+    : renderer(renderer), textures(std::move(textures)),
+      pixels(Sdl::Own(SDL_CreateTexture(&renderer, Sdl::PixelFormat, SDL_TEXTUREACCESS_STATIC, PageSide, PageSide),
                       "no texture for text"))
 {
     SDL_SetTextureBlendMode(pixels.get(), SDL_BLENDMODE_BLEND);
@@ -114,12 +118,14 @@ Glyph ScratchPage::GlyphOf(const Font& font, char32_t character, int pixelSize, 
     int minX = 0;
     int maxY = 0;
     TTF_GlyphMetrics32(&face, character, &minX, nullptr, nullptr, &maxY, nullptr);
-    const int margin = outlinePixels + 1;
+    const auto em = static_cast<float>(pixelSize);
+    const float extraWeight = character >= FirstIdeograph ? em * IdeographWeight : 0;
+    const auto picture = Fatten(*shape, ink, static_cast<float>(outlinePixels) + extraWeight);
+    const int margin = (picture->w - ink.w) / 2;
     const Vec2 topLeft(ink.x + std::min(minX, 0) - margin, std::max(TTF_FontAscent(&face), maxY) - ink.y + margin);
 
-    const auto picture = Fatten(*shape, ink, outlinePixels);
-    const auto em = static_cast<float>(pixelSize);
-    const Glyph glyph{&page, Place(*picture), {(topLeft - Vec2(0, picture->h)) / em, (topLeft + Vec2(picture->w, 0)) / em}};
+    const Glyph glyph{
+        &page, Place(*picture), {(topLeft - Vec2(0, picture->h)) / em, (topLeft + Vec2(picture->w, 0)) / em}};
     return glyphs[key] = glyph;
 }
 
@@ -151,8 +157,8 @@ Sdl::Owned<SDL_Surface> ScratchPage::ReadBack(const Sprite& sprite) const
     const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(sprite.uv.Size() * Vec2(sourceSize))), 1, PageSide);
     const SDL_Rect area{corner.x, corner.y, size.x, size.y};
 
-    const auto target = Sdl::Own(
-        SDL_CreateTexture(&renderer, Sdl::PixelFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y), sprite.name);
+    const auto target =
+        Sdl::Own(SDL_CreateTexture(&renderer, Sdl::PixelFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y), sprite.name);
     auto picture = Sdl::NewSurface(size.x, size.y);
     SDL_SetRenderTarget(&renderer, target.get());
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);

@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include "engine/core/Strings.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -7,7 +9,6 @@ namespace {
 
 bool CanBreakBetween(char32_t before, char32_t after)
 {
-    constexpr char32_t FirstIdeograph = 0x2E80;
     constexpr std::u32string_view NeverFirst = U" ，。、；：？！）》」』”’…—～,.;:?!)";
     constexpr std::u32string_view NeverLast = U"（《「『“‘(";
     if (NeverFirst.find(after) != std::u32string_view::npos || NeverLast.find(before) != std::u32string_view::npos)
