@@ -19,6 +19,8 @@
 #include "framework/ui/ScaledButton.h"
 #include "framework/ui/TaskComponent.h"
 #include "framework/ui/UIHelper.h"
+#include "meta/events/ActivityManager.h"
+#include "meta/events/BranchManager.h"
 #include "services/AdsComponent.h"
 #include "services/DesktopServices.h"
 #include "services/EventTrack.h"
@@ -60,6 +62,8 @@ struct App::Parts {
 
     Living<GameMain> gameMain;
     Living<ResManager> res;
+    Living<BranchManager> branch;
+    Living<ActivityManager> activity;
 };
 
 App::App(const Surroundings& outside, Platform platform) : parts(std::make_unique<Parts>(outside, std::move(platform)))

@@ -1,5 +1,9 @@
 #include "forms/FormCatalog.h"
 
+#include "forms/events/ActivityRewardForm.h"
+#include "forms/events/BranchEventForm.h"
+#include "forms/events/BranchRewardForm.h"
+#include "forms/events/BranchStoryForm.h"
 #include "forms/home/MainForm.h"
 #include "forms/system/LoadForm.h"
 #include "forms/system/LoadFormOld.h"
@@ -34,6 +38,10 @@ void RegisterForms(FormService& forms)
     Add<LoadFormOld>(forms, "LoadFormOld");
     Add<TipForm>(forms, "TipForm");
     Add<WaitForm>(forms, "WaitForm");
+    Add<BranchEventForm>(forms, "BranchEventForm");
+    Add<BranchStoryForm>(forms, "BranchStoryForm");
+    Add<BranchRewardForm>(forms, "BranchRewardForm");
+    Add<ActivityRewardForm>(forms, "ActivityRewardForm");
     Add<MainForm>(forms, "MainForm");
 }
 

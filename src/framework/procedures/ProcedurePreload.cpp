@@ -13,6 +13,8 @@
 #include "framework/procedures/ProcedureMain.h"
 #include "framework/procedures/Splash.h"
 #include "framework/ui/UGuiForm.h"
+#include "meta/events/ActivityManager.h"
+#include "meta/events/BranchManager.h"
 #include "services/EventTrack.h"
 #include "services/NotificationComponent.h"
 #include "services/SDKComponent.h"
@@ -109,6 +111,8 @@ void ProcedurePreload::InitManagers()
     Game::Notification().Init();
     Game::SDK().Init();
     GameMain::Res().Init();
+    GameMain::BranchManager().Init();
+    GameMain::ActivityManager().Init();
     EventTrack::GameStart();
 }
 
