@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#include "board/BoardActivityManager.h"
+#include "board/BoardEventManager.h"
+#include "board/BoardMainManager.h"
+#include "board/BoardTouch.h"
 #include "data/GameSetting.h"
 #include "data/ResManager.h"
 #include "engine/runtime/Runtime.h"
@@ -64,13 +68,21 @@ struct App::Parts {
     Living<ResManager> res;
     Living<BranchManager> branch;
     Living<ActivityManager> activity;
+    Living<BoardMainManager> mainBoard;
+    Living<BoardEventManager> branchBoard;
+    Living<BoardActivityManager> activityBoard;
 };
 
 App::App(const Surroundings& outside, Platform platform) : parts(std::make_unique<Parts>(outside, std::move(platform)))
 {
     RegisterBehaviours(Game::Template());
     Game::Template().Register<ScaledButton>("ScaledButton");
+    Game::Template().Register<BoardTouch>("BoardTouch");
     RegisterForms(Game::UI());
+    parts->progress->beforeHandOver = [] {
+        if (GameMain::HasBoard())
+            GameMain::Board().SaveTileData();
+    };
 
     ProcedureService& procedures = Game::Procedure();
     procedures.Add<ProcedureLaunch>("ProcedureLaunch");

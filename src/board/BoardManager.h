@@ -48,9 +48,6 @@ public:
     // Pieces that come and go: BoardPieces.cpp. A closed board has no items.
     int CountItem(int itemId) const { return open ? open->board.CountItem(itemId) : 0; }
     bool HasItem(int itemId) const { return CountItem(itemId) > 0; }
-    /// Whether there is a separate free piece for each entry.
-    bool HasItems(const std::vector<int>& itemIds) const;
-    bool HasItems(const std::vector<ItemCount>& needs) const;
 
     /// A new piece that slides from a point of the board to its cell.
     void ShowTile(Vec3 from, BoardTile& tile, int itemId, bool bubble = false);
@@ -120,6 +117,7 @@ private:
     TileData* CreateTile(int itemId, BoardTile& tile, int carried = 0, bool bubble = false);
     void RemoveTile(BoardTile& tile, bool fire);
     BoardTile& TileOf(const TileEntity& view) { return Grid().GetTile(view.Row(), view.Col()); }
+    /// Tells the rest of the game that the piece is now the player's.
     void Release(TileEntity& view);
     void RemovePaper(const BoardTile& tile);
 
@@ -131,6 +129,7 @@ private:
     // Merging: BoardMerge.cpp.
     static bool Matches(const BoardTile& target, const BoardTile& start);
     void Merge(BoardTile& target, BoardTile& start);
+    static void Sparkle(const BoardTile& tile);
     void ShowExp(int level, const BoardTile& source);
     void ShowBubble(int itemId, int level, const BoardTile& source);
     void CreateBubble(int itemId, const BoardTile& source);

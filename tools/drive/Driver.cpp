@@ -1,11 +1,13 @@
 #include "drive/Driver.h"
 
+#include "board/BoardManager.h"
 #include "drive/Buttons.h"
 #include "engine/core/Error.h"
 #include "engine/desktop/Display.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Stage.h"
 #include "framework/Game.h"
+#include "framework/GameMain.h"
 
 #include <algorithm>
 
@@ -172,6 +174,15 @@ Vec2 Driver::PixelOf(const Node& node)
 Vec2 Driver::PixelOfWorld(Vec3 point)
 {
     return PixelOfScreen(Game::MainCamera().WorldToScreenPoint(point));
+}
+
+Vec2 Driver::PixelOfCell(BoardCell cell)
+{
+    if (!GameMain::HasBoard() || !GameMain::Board().IsOpen())
+        throw Error("no board is open");
+    if (cell.row < 0 || cell.row >= Board::Row || cell.col < 0 || cell.col >= Board::Col)
+        throw Error("the board has no cell ({}, {})", cell.row, cell.col);
+    return PixelOfWorld(Board::GetPosition(cell.row, cell.col));
 }
 
 Display& Driver::Screen()

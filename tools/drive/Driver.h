@@ -19,6 +19,10 @@ class Display;
 
 namespace Lumbrook {
 
+struct BoardCell {
+    int row, col;
+};
+
 /// Whatever can't be done throws an Error that says why. Points are window pixels from the top left.
 class Driver {
 public:
@@ -62,6 +66,8 @@ public:
 
     void Tap(Vec2 pixel);
     void Swipe(Vec2 from, Vec2 to);
+    void Cell(BoardCell cell) { Tap(PixelOfCell(cell)); }
+    void Drag(BoardCell from, BoardCell to) { Swipe(PixelOfCell(from), PixelOfCell(to)); }
     /// "…" or "..." in the path stands for any number of steps. Of several matches the first is clicked.
     void Click(std::string_view path);
     bool CanClick(std::string_view path) const;
@@ -69,6 +75,7 @@ public:
     /// Where a node of the interface or of the world is in the window.
     static Vec2 PixelOf(const Node& node);
     static Vec2 PixelOfWorld(Vec3 point);
+    static Vec2 PixelOfCell(BoardCell cell);
 
     void Shot(const std::filesystem::path& file);
     Display& Screen();

@@ -10,10 +10,7 @@ namespace {
 /// The words of a line after its first, taken in turn.
 class Words {
 public:
-    explicit Words(std::string_view line)
-        : words(SplitWords(line))
-    {
-    }
+    explicit Words(std::string_view line) : words(SplitWords(line)) { }
 
     std::string_view Verb() const { return words.empty() ? "#" : words[0]; }
 
@@ -35,6 +32,8 @@ public:
     }
 
     Vec2 Point() { return {Next<float>(), Next<float>()}; }
+
+    BoardCell Cell() { return {Next<int>(), Next<int>()}; }
 
     /// All that is left, blanks and all.
     std::string_view Rest()
@@ -83,7 +82,12 @@ std::string Driver::Run(std::string_view line)
         verb == "down" ? Down(finger, words.Point()) : Move(finger, words.Point());
     } else if (verb == "up")
         Up(words.Next<int>());
-    else if (verb == "click")
+    else if (verb == "cell")
+        Cell(words.Cell());
+    else if (verb == "drag") {
+        const BoardCell from = words.Cell();
+        Drag(from, words.Cell());
+    } else if (verb == "click")
         Click(words.Rest());
     else if (verb == "shot")
         Shot(words.Rest());

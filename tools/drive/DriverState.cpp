@@ -1,5 +1,6 @@
 // What the driver reports of the running game.
 
+#include "board/BoardManager.h"
 #include "data/GameSetting.h"
 #include "drive/Buttons.h"
 #include "drive/Driver.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
 #include "framework/Game.h"
+#include "framework/GameMain.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +31,18 @@ void CollectTexts(const Node& node, std::vector<std::string>& texts)
 
 Json Pieces()
 {
-    return Json::array();
+    Json pieces = Json::array();
+    if (!GameMain::HasBoard() || !GameMain::Board().IsOpen())
+        return pieces;
+    for (const BoardTile& tile : GameMain::Board().Grid().Tiles())
+        if (const auto& piece = tile.TileData)
+            pieces.push_back({{"row", tile.Row},
+                              {"col", tile.Col},
+                              {"item", piece->ItemId()},
+                              {"cover", piece->CheckerType()},
+                              {"bubble", piece->Bubble},
+                              {"stock", piece->SaveNum()}});
+    return pieces;
 }
 
 } // namespace
@@ -70,8 +83,8 @@ std::string Driver::State()
     Json records = Json::object();
     for (const auto& [key, text] : GameSetting::RecordTexts())
         records[std::string(key)] = Json::parse(text);
-    return Json{{"procedure", ProcedureName()}, {"forms", Forms()},   {"buttons", Buttons()},
-                {"texts", Texts()},             {"records", records}, {"board", Pieces()}}
+    return Json{{"procedure", ProcedureName()}, {"forms", Forms()}, {"buttons", Buttons()}, {"texts", Texts()},
+                {"records", records},           {"board", Pieces()}}
         .dump();
 }
 

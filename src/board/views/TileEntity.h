@@ -18,10 +18,11 @@ public:
     int Col() const { return TileData().Col(); }
     bool Bubble() const { return TileData().Bubble; }
     bool IsMoving() const { return slide.Running(); }
+    bool IsLifted() const;
 
     /// Holds it under the finger, above all else on the board.
     void Lift(Vec2 point);
-    /// Sets it down on its cell at once.
+    /// If it is lifted, sets it down on its cell at once.
     void Land();
     /// Slides it to its cell.
     void Move();
@@ -29,8 +30,8 @@ public:
     virtual void Click();
     void BreakBubble();
     void UnlockFromSpider();
-    /// Shows the covers as the record has them now.
-    void ShowCovers();
+    /// Its paper box has become a net.
+    void HidePaper();
     /// Marks it for each kind of order that wants it.
     void ShowTaskState();
 
@@ -45,12 +46,17 @@ protected:
     virtual void MoveEnd() { }
 
     void SetPicture(std::string_view image);
-    /// Sends a new piece from this one to a cell; nothing for an id of 0.
+    /// The little give with which it answers a touch.
+    void Squeeze();
+    BoardTile* NearestEmptyTile() const;
+    /// Sends a new piece from this one to a cell; false for an id of 0.
     bool Drop(int itemId, BoardTile& target) const;
 
 private:
+    void ShowCovers();
     void StartBubbleTime(int seconds);
     void BubbleTimeOut();
+    void BecomeFree();
     /// Lets the whole piece spring from that size back to its own.
     void SpringFrom(float scale);
 

@@ -24,10 +24,12 @@ private:
     void InitNormal();
     /// Adds the units that take so long to make, and goes on with the one that is left unfinished.
     void Produce(int64_t seconds);
+    void PreTimerAction(int elapsed);
     void StopProducing();
 
     void GetOneRes(BoardTile& target);
     void CheckNum();
+    void UseUp() const;
     void AutoDrop();
     void AutoDropSoon();
     void ShowOutPut();

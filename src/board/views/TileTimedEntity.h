@@ -28,12 +28,11 @@ protected:
     virtual void OnWaitOver(int64_t overshoot) = 0;
 
     void StartTime(int64_t seconds);
-    void OnAttached(EntityLogic& child) override;
+    void OnAttached(EntityLogic&) override { ShowTimeLeft(); }
 
 private:
     void TimerAction(int elapsed);
     void EndWait(int overshoot);
-    float ShareLeft() const;
     void ShowTimeLeft() const;
 
     OverlaySlot timerEntity;

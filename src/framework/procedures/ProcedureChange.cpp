@@ -1,10 +1,14 @@
 #include "framework/procedures/ProcedureChange.h"
 
+#include "board/BoardActivityManager.h"
+#include "board/BoardEventManager.h"
+#include "board/BoardMainManager.h"
 #include "data/AssetRows.h"
 #include "engine/runtime/FormService.h"
 #include "engine/runtime/SceneService.h"
 #include "engine/runtime/SoundService.h"
 #include "framework/GameConstant.h"
+#include "framework/GameMain.h"
 #include "framework/Shorthands.h"
 #include "framework/assets/AssetUtility.h"
 #include "framework/assets/SoundExtension.h"
@@ -21,6 +25,15 @@ constexpr int BoardSceneId = 2;
 std::string SceneAsset(int scene)
 {
     return AssetUtility::GetSceneAsset(Table<DRScene>()[scene].Name);
+}
+
+BoardManager& BoardOf(GameMode mode)
+{
+    switch (mode) {
+    case GameMode::Branch: return GameMain::BoardEvent();
+    case GameMode::Activity: return GameMain::BoardActivity();
+    default: return GameMain::BoardMain();
+    }
 }
 
 } // namespace
@@ -55,6 +68,8 @@ void ProcedureChange::StartLoad()
         Game::Scene().UnloadScene(SceneAsset(BoardSceneId));
         return Finish();
     }
+    GameMain::SetBoard(BoardOf(gameMode));
+    GameMain::Board().OpenMap(gameMode);
     Game::Scene().LoadScene(
         *this, SceneAsset(sceneId), Constant::AssetPriority::SceneAsset, [this] { Finish(); }, ResourceService::Fatal);
 }

@@ -17,6 +17,8 @@ private:
     void OnUpdate(float elapseSeconds) override;
     void OnLeave(bool isShutdown) override;
 
+    void LoadBackground() const;
+
     GameMode curMode = GameMode::Undefined;
     int mGameForm = 0; ///< its serial id
     bool mGoMain = false;

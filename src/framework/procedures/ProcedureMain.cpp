@@ -1,8 +1,10 @@
 #include "framework/procedures/ProcedureMain.h"
 
+#include "board/BoardMainManager.h"
 #include "engine/runtime/ConfigStore.h"
 #include "engine/runtime/FormService.h"
 #include "framework/GameConstant.h"
+#include "framework/GameMain.h"
 #include "framework/assets/SoundExtension.h"
 #include "framework/procedures/ProcedureChange.h"
 #include "framework/procedures/Splash.h"
@@ -20,6 +22,7 @@ void ProcedureMain::StartGame()
 
 void ProcedureMain::OnEnter()
 {
+    GameMain::SetBoard(GameMain::BoardMain());
     appInit = Game::Procedure().GetData(GameConstant::ProcedureAppInit).Or(false);
     Game::Procedure().SetData(GameConstant::ProcedureAppInit, false);
 

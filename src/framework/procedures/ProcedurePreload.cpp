@@ -1,5 +1,8 @@
 #include "framework/procedures/ProcedurePreload.h"
 
+#include "board/BoardActivityManager.h"
+#include "board/BoardEventManager.h"
+#include "board/BoardMainManager.h"
 #include "data/DataTableExtension.h"
 #include "data/GameSetting.h"
 #include "data/ResManager.h"
@@ -113,6 +116,9 @@ void ProcedurePreload::InitManagers()
     GameMain::Res().Init();
     GameMain::BranchManager().Init();
     GameMain::ActivityManager().Init();
+    GameMain::BoardMain().Init();
+    GameMain::BoardEvent().Init();
+    GameMain::BoardActivity().Init();
     EventTrack::GameStart();
 }
 
