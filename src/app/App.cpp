@@ -25,6 +25,7 @@
 #include "framework/ui/UIHelper.h"
 #include "meta/events/ActivityManager.h"
 #include "meta/events/BranchManager.h"
+#include "meta/shop/ShopManager.h"
 #include "services/AdsComponent.h"
 #include "services/DesktopServices.h"
 #include "services/EventTrack.h"
@@ -71,6 +72,7 @@ struct App::Parts {
     Living<BoardMainManager> mainBoard;
     Living<BoardEventManager> branchBoard;
     Living<BoardActivityManager> activityBoard;
+    Living<ShopManager> shop;
 };
 
 App::App(const Surroundings& outside, Platform platform) : parts(std::make_unique<Parts>(outside, std::move(platform)))

@@ -1,10 +1,15 @@
 #include "forms/FormCatalog.h"
 
+#include "forms/board/InventoryForm.h"
+#include "forms/board/ItemChainForm.h"
 #include "forms/events/ActivityRewardForm.h"
 #include "forms/events/BranchEventForm.h"
 #include "forms/events/BranchRewardForm.h"
 #include "forms/events/BranchStoryForm.h"
 #include "forms/home/MainForm.h"
+#include "forms/minigame/MiniGameForm.h"
+#include "forms/shop/GiftForm.h"
+#include "forms/shop/ShopForm.h"
 #include "forms/system/LoadForm.h"
 #include "forms/system/LoadFormOld.h"
 #include "forms/system/TipForm.h"
@@ -38,6 +43,11 @@ void RegisterForms(FormService& forms)
     Add<LoadFormOld>(forms, "LoadFormOld");
     Add<TipForm>(forms, "TipForm");
     Add<WaitForm>(forms, "WaitForm");
+    Add<ShopForm>(forms, "ShopForm");
+    Add<GiftForm>(forms, "GiftForm");
+    Add<InventoryForm>(forms, "InventoryForm");
+    Add<ItemChainForm>(forms, "ItemChainForm");
+    Add<MiniGameForm>(forms, "MiniGameForm");
     Add<BranchEventForm>(forms, "BranchEventForm");
     Add<BranchStoryForm>(forms, "BranchStoryForm");
     Add<BranchRewardForm>(forms, "BranchRewardForm");

@@ -18,6 +18,7 @@
 #include "framework/ui/UGuiForm.h"
 #include "meta/events/ActivityManager.h"
 #include "meta/events/BranchManager.h"
+#include "meta/shop/ShopManager.h"
 #include "services/EventTrack.h"
 #include "services/NotificationComponent.h"
 #include "services/SDKComponent.h"
@@ -119,6 +120,7 @@ void ProcedurePreload::InitManagers()
     GameMain::BoardMain().Init();
     GameMain::BoardEvent().Init();
     GameMain::BoardActivity().Init();
+    GameMain::ShopManager().Init();
     EventTrack::GameStart();
 }
 
