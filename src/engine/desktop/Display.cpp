@@ -10,7 +10,8 @@
 namespace Engine {
 namespace {
 
-/// Up to this many pixels to an interface unit, pictures at single size are the sharper choice, and a quarter the memory.
+/// Up to this many pixels to an interface unit, pictures at single size are the sharper choice, and a quarter the
+/// memory.
 constexpr float SingleSizeLimit = 1.1f;
 constexpr glm::ivec2 SmallestWindow{225, 400};
 
@@ -96,9 +97,8 @@ std::optional<Display::Event> Translate(const SDL_Event& event, float density)
 
 struct Display::State {
     explicit State(const Options& options)
-        : video(options.offscreen)
-        , window(OpenWindow(options))
-        , renderer(Sdl::Own(SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
+        : video(options.offscreen), window(OpenWindow(options)),
+          renderer(Sdl::Own(SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
                             "could not draw in the window"))
     {
     }
@@ -127,10 +127,7 @@ struct Display::State {
     DrawList list;
 };
 
-Display::Display(const Options& options)
-    : state(std::make_unique<State>(options))
-{
-}
+Display::Display(const Options& options) : state(std::make_unique<State>(options)) { }
 
 Display::~Display() = default;
 
@@ -182,10 +179,9 @@ void Display::Submit()
     SDL_SetRenderDrawColor(renderer, 0x3B, 0x22, 0x10, 0xFF);
     SDL_RenderClear(renderer);
     for (const DrawList::Batch& batch : state->list.Batches())
-        SDL_RenderGeometry(renderer, state->PixelsOf(*batch.texture),
-                           reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                           static_cast<int>(batch.indices.size()));
+        SDL_RenderGeometry(
+            renderer, state->PixelsOf(*batch.texture), reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+            static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()));
 }
 
 void Display::Present()
@@ -193,11 +189,19 @@ void Display::Present()
     SDL_RenderPresent(state->renderer.get());
 }
 
+void Display::WaitUntilDrawn()
+{
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(state->renderer.get(), &corner, Sdl::PixelFormat, &pixel, sizeof pixel);
+}
+
 void Display::SavePng(const std::filesystem::path& file)
 {
     const glm::ivec2 size = PixelSize();
     const auto picture = Sdl::Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), "shot");
-    if (SDL_RenderReadPixels(state->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0
+    if (SDL_RenderReadPixels(state->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch)
+            != 0
         || IMG_SavePNG(picture.get(), file.c_str()) != 0)
         throw Error("could not write {}: {}", file.string(), SDL_GetError());
 }

@@ -40,6 +40,8 @@ public:
     const DrawList& Build(Stage& stage);
     void Submit();
     void Present();
+    /// Drawing goes on in the background unless something waits for it.
+    void WaitUntilDrawn();
     void SavePng(const std::filesystem::path& file);
 
     void ShowError(const std::string& message);
