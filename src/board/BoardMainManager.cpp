@@ -10,6 +10,8 @@ namespace Lumbrook {
 void BoardMainManager::OpenMap(GameMode mode)
 {
     BoardManager::OpenMap(mode);
+    task.InitTask();
+    ReflashTaskState();
 }
 
 const InventoryData& BoardMainManager::GetInventoryData()

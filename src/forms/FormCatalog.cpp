@@ -2,6 +2,10 @@
 
 #include "forms/board/InventoryForm.h"
 #include "forms/board/ItemChainForm.h"
+#include "forms/board/FavorForm.h"
+#include "forms/board/GameForm.h"
+#include "forms/board/SellConfirmForm.h"
+#include "forms/board/UnLockForm.h"
 #include "forms/events/ActivityRewardForm.h"
 #include "forms/events/BranchEventForm.h"
 #include "forms/events/BranchRewardForm.h"
@@ -48,6 +52,10 @@ void RegisterForms(FormService& forms)
     Add<InventoryForm>(forms, "InventoryForm");
     Add<ItemChainForm>(forms, "ItemChainForm");
     Add<MiniGameForm>(forms, "MiniGameForm");
+    Add<GameForm>(forms, "GameForm");
+    Add<SellConfirmForm>(forms, "SellConfirmForm");
+    Add<UnLockForm>(forms, "UnLockForm");
+    Add<FavorForm>(forms, "FavorForm");
     Add<BranchEventForm>(forms, "BranchEventForm");
     Add<BranchStoryForm>(forms, "BranchStoryForm");
     Add<BranchRewardForm>(forms, "BranchRewardForm");

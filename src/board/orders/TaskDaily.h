@@ -3,13 +3,24 @@
 
 #include "board/orders/Order.h"
 #include "data/TaskRows.h"
+#include "framework/time/TimeUtility.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace Lumbrook {
 
+enum class RewardTicket;
+
 class TaskDaily : public Order {
 public:
+    /// What the pop-up needs to show a delivery, which has been credited by then.
+    struct Receipt {
+        int favorBefore;
+        RewardTicket goldTicket;
+    };
+
     TaskDaily(const DRTaskDaily& row, int64_t deadline, int roleId)
         : Order(row.Needs()), table(row), deadline(deadline), roleId(roleId)
     {
@@ -20,11 +31,17 @@ public:
     int64_t Time() const { return deadline; }
     int RewardFavor() const { return table.RewardXp; }
     int RewardGold() const { return table.RewardGold; }
+    int64_t SecondsLeft() const { return std::max<int64_t>(0, deadline - TimeUtility::currentTimeSecs()); }
+
+    bool IsDone() const { return receipt.has_value(); }
+    void DoneTask(Receipt paid) { receipt = paid; }
+    const Receipt& Paid() const { return receipt.value(); }
 
 private:
     const DRTaskDaily& table;
     int64_t deadline;
     int roleId;
+    std::optional<Receipt> receipt;
 };
 
 } // namespace Lumbrook
