@@ -117,10 +117,10 @@ void ProcedurePreload::InitManagers()
     GameMain::Res().Init();
     GameMain::BranchManager().Init();
     GameMain::ActivityManager().Init();
+    GameMain::ShopManager().Init();
     GameMain::BoardMain().Init();
     GameMain::BoardEvent().Init();
     GameMain::BoardActivity().Init();
-    GameMain::ShopManager().Init();
     EventTrack::GameStart();
 }
 
