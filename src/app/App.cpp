@@ -31,6 +31,9 @@
 #include "services/EventTrack.h"
 #include "services/NotificationComponent.h"
 #include "services/SDKComponent.h"
+#include "meta/map/MapManager.h"
+#include "meta/map/zhuan.h"
+#include "meta/story/TaskManager.h"
 
 namespace Lumbrook {
 namespace {
@@ -69,6 +72,8 @@ struct App::Parts {
     Living<ResManager> res;
     Living<BranchManager> branch;
     Living<ActivityManager> activity;
+    Living<MapManager> map;
+    Living<TaskManager> story;
     Living<BoardMainManager> mainBoard;
     Living<BoardEventManager> branchBoard;
     Living<BoardActivityManager> activityBoard;
@@ -80,6 +85,7 @@ App::App(const Surroundings& outside, Platform platform) : parts(std::make_uniqu
     RegisterBehaviours(Game::Template());
     Game::Template().Register<ScaledButton>("ScaledButton");
     Game::Template().Register<BoardTouch>("BoardTouch");
+    Game::Template().Register<zhuan>("zhuan");
     RegisterForms(Game::UI());
     parts->progress->beforeHandOver = [] {
         if (GameMain::HasBoard())

@@ -20,6 +20,8 @@
 #include "forms/system/WaitForm.h"
 #include "framework/assets/AssetUtility.h"
 #include "framework/ui/UGuiGroupHelper.h"
+#include "forms/tasks/RoleForm.h"
+#include "forms/tasks/TaskForm.h"
 
 namespace Lumbrook {
 namespace {
@@ -60,6 +62,8 @@ void RegisterForms(FormService& forms)
     Add<BranchStoryForm>(forms, "BranchStoryForm");
     Add<BranchRewardForm>(forms, "BranchRewardForm");
     Add<ActivityRewardForm>(forms, "ActivityRewardForm");
+    Add<TaskForm>(forms, "TaskForm");
+    Add<RoleForm>(forms, "RoleForm");
     Add<MainForm>(forms, "MainForm");
 }
 

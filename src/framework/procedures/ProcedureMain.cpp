@@ -9,10 +9,14 @@
 #include "framework/procedures/ProcedureChange.h"
 #include "framework/procedures/Splash.h"
 #include "framework/ui/UIExtension.h"
+#include "meta/map/MainSceneManager.h"
 
 #include <algorithm>
 
 namespace Lumbrook {
+
+ProcedureMain::ProcedureMain() = default;
+ProcedureMain::~ProcedureMain() = default;
 
 void ProcedureMain::StartGame()
 {
@@ -26,23 +30,29 @@ void ProcedureMain::OnEnter()
     appInit = Game::Procedure().GetData(GameConstant::ProcedureAppInit).Or(false);
     Game::Procedure().SetData(GameConstant::ProcedureAppInit, false);
 
+    if (appInit)
+        mainSceneManager = std::make_unique<MainSceneManager>();
+    mainSceneManager->Enter(*this, appInit);
+
     MaxLoadNum = static_cast<int>(m_LoadedFlag.size());
     mGoGame = mGoBranch = mGoActivity = false;
     mMainForm = UIExtension::OpenUIForm(UIFormId::MainForm, this).value_or(0);
 }
 
-void ProcedureMain::OnUpdate(float)
+void ProcedureMain::OnUpdate(float elapseSeconds)
 {
     if (appInit && !FinishLaunch())
         return;
+    mainSceneManager->Update(elapseSeconds);
     if (const GameMode mode = RequestedMode(); mode != GameMode::Undefined) {
         Game::Procedure().SetData(GameConstant::ProcedureGameMode, mode);
         ProcedureChange::Begin(Game::Config().GetInt("Scene.Game"), mMainForm);
     }
 }
 
-void ProcedureMain::OnLeave(bool)
+void ProcedureMain::OnLeave(bool isShutdown)
 {
+    mainSceneManager->Leave(isShutdown);
     Game::UI().CloseUIForm(mMainForm);
 }
 

@@ -7,8 +7,13 @@
 
 namespace Lumbrook {
 
+class MainSceneManager;
+
 class ProcedureMain : public Procedure {
 public:
+    ProcedureMain();
+    ~ProcedureMain() override;
+
     void StartGame();
     void OpenBranch() { mGoBranch = true; }
     void OpenActivity() { mGoActivity = true; }
@@ -26,6 +31,7 @@ private:
     bool FinishLaunch();
     GameMode RequestedMode() const;
 
+    std::unique_ptr<MainSceneManager> mainSceneManager;
     std::map<std::string, bool> m_LoadedFlag;
     int MaxLoadNum = 0;
     bool appInit = false;

@@ -22,6 +22,8 @@
 #include "services/EventTrack.h"
 #include "services/NotificationComponent.h"
 #include "services/SDKComponent.h"
+#include "meta/map/MapManager.h"
+#include "meta/story/TaskManager.h"
 
 #include <algorithm>
 #include <span>
@@ -82,6 +84,10 @@ void ProcedurePreload::OnEnter()
     for (const char* name : MatNames)
         Preload<Material>(GetMaterialAsset(name), AtlasAsset,
                           [name](const Material& material) { Game::Art().SetMat(name, material); });
+    const std::string mapPath = GetMapAsset(MapAssetNames.front());
+    Preload<TextAsset>(mapPath, MapAssset, [mapPath](const TextAsset& asset) {
+        GameMain::MapManager().SetMapAsset(MapObjectInfo::Parse(asset.text, mapPath));
+    });
     for (const char* name : std::span(MapAssetNames).subspan(1))
         Preload<TextAsset>(GetMapAsset(name), MapAssset, [name](const TextAsset& asset) {
             GameMain::Res().SetCheckerAsset(name, CheckerObjectInfo::Parse(asset.text, GetMapAsset(name)));
@@ -117,6 +123,8 @@ void ProcedurePreload::InitManagers()
     GameMain::Res().Init();
     GameMain::BranchManager().Init();
     GameMain::ActivityManager().Init();
+    GameMain::MapManager().Init();
+    GameMain::TaskManager().Init();
     GameMain::ShopManager().Init();
     GameMain::BoardMain().Init();
     GameMain::BoardEvent().Init();

@@ -7,6 +7,8 @@
 #include "meta/map/MainUIManager.h"
 #include "meta/map/MapScenery.h"
 
+#include <set>
+
 namespace Lumbrook {
 
 class ProcedureMain;
@@ -35,6 +37,7 @@ private:
     void Show(const EntityKind<Logic>& kind, const std::shared_ptr<EntityData>& data);
     void ShowInhabitants();
     void ShowTreasures();
+    void OnLoaded(int entityId);
     void OnShown(EntityLogic* entity);
 
     void PlaceCamera();
@@ -51,6 +54,7 @@ private:
     Owner visit{this}; ///< lasts from Enter to Leave
 
     ProcedureMain* procedureMain = nullptr;
+    std::set<int> loading; ///< the entities for which the splash waits
     Handle<PlayerEntity> playerEntity;
     Handle<ElfEntity> elfEntity;
 

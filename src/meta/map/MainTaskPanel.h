@@ -19,6 +19,7 @@ private:
 
     Image& BgImage = Bind<Image>("BgImage");
     Node& DoneImage = Bind("DoneImage");
+    Node& ReadyGlow = Bind("ReadyGlow");
     Label& NumTxt = Bind<Label>("NumTxt");
     TaskMap& task;
 };

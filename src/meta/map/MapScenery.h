@@ -32,6 +32,7 @@ private:
     Routine PlayScenes();
     Routine PlayScene(Handle<MapTaskEntity> marker);
     Job FlyTo(Vec2 point);
+    void PlayCastle(int repair) const;
 
     void AddRemoveBox(MapTaskEntity& marker);
     /// Takes away the pieces of earlier tasks that last only until this one.

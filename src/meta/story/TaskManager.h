@@ -4,6 +4,7 @@
 #include "data/RewardRows.h"
 #include "framework/GameComponent.h"
 #include "framework/ui/PopupSteps.h"
+#include "meta/economy/PendingRewards.h"
 #include "meta/story/TaskMap.h"
 
 #include <map>
@@ -56,7 +57,7 @@ private:
     /// What a done task still owes while its scene plays.
     struct Completion {
         PopupStep step;
-        int ticket;
+        RewardTicket ticket;
     };
 
     void Open(TaskMap& task);

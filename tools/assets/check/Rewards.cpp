@@ -72,9 +72,9 @@ void CheckTreasure(Review& review)
     review.ExpectRunsFrom<DRRewardTreasure>({1, TenTaskRows + 1, AreaRows + 1, DigSpotRows + 1});
     review.ExpectRows<DRRewardTreasure>(1, DigChests);
 
-    // The task list always shows the next reward of each kind, even when every task is done.
+    // Every ten tasks bring a reward, and the last area reward is within reach.
     const int tasks = static_cast<int>(review.Rows<DRTask>().size());
-    review.ExpectRow<DRRewardTreasure>(TenTaskRows + tasks / TasksPerBundle + 1);
+    review.ExpectRow<DRRewardTreasure>(TenTaskRows + tasks / TasksPerBundle);
 
     int tasksInAreas = 0;
     int digTier = 0;
@@ -90,8 +90,8 @@ void CheckTreasure(Review& review)
             tasksInAreas += row.Probability;
         }
     }
-    review.Expect(tasksInAreas > tasks, review.Top<DRRewardTreasure>(),
-                  "an area reward should still lie ahead after all {} tasks", tasks);
+    review.Expect(tasksInAreas <= tasks, review.Top<DRRewardTreasure>(),
+                  "the area rewards need more than the {} tasks that there are", tasks);
 }
 
 } // namespace

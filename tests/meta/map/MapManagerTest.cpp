@@ -1,0 +1,56 @@
+#include "meta/map/MapManager.h"
+
+#include "support/StoryTest.h"
+
+#include <set>
+
+namespace Lumbrook {
+namespace {
+
+using MapLayout = StoryTest;
+
+TEST_F(MapLayout, TasksOpenWaysAndMoveTheCompanionsOn)
+{
+    Launch();
+    MapManager& map = GameMain::MapManager();
+    EXPECT_EQ(map.GetNearWayPoint(0, 0), nullptr);
+    EXPECT_EQ(map.SisterPoint()->TaskId, 2);
+    EXPECT_EQ(map.BoyPoint()->TaskId, 1);
+
+    for (const int task : {3, 1, 2})
+        map.AddWay(task);
+    EXPECT_EQ(map.GetNearWayPoint(4, 0)->TaskId, 2);
+    EXPECT_EQ(map.GetNearWayPoint(0, 0)->TaskId, 3) << "of two equally near, the one opened first";
+    EXPECT_EQ(map.SisterPoint()->TaskId, 7);
+    EXPECT_EQ(map.BoyPoint(), nullptr) << "a bridge's point is never used";
+}
+
+TEST_F(MapLayout, DigSpotsAreDifferentOpenDotsWithTheRewardsOfTheirTier)
+{
+    const struct {
+        std::vector<int> done;
+        size_t dots;
+        std::set<int> rewards;
+    } cases[] = {
+        {{}, 0, {10001}},
+        {{1, 2}, 1, {10002, 10003}},
+        {{1, 2, 3, 4}, 2, {10004}},
+        {{1, 2, 3, 4, 5, 6}, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.done.size());
+        GivenStory(c.done, 0);
+        Launch();
+        std::set<int> rewards;
+        for (int draw = 0; draw < 30; ++draw) {
+            const auto dots = GameMain::MapManager().GetTwoTreasureDot();
+            EXPECT_EQ(std::set(dots.begin(), dots.end()).size(), c.dots);
+            if (const DRRewardTreasure* row = GameMain::MapManager().RandomOne())
+                rewards.insert(row->Id);
+        }
+        EXPECT_EQ(rewards, c.rewards);
+    }
+}
+
+} // namespace
+} // namespace Lumbrook
