@@ -19,11 +19,12 @@ public:
 private:
     void ShowValue(RewardType type);
     void ShowLevel();
-    void ShowEnergyGroup(bool infinite);
+    void ShowEnergyGroup();
+    void ShowEnergyTime();
+    void ShowInfiniteTime();
     static void OpenLevelUpForm();
     static void OpenShop(ShopType page);
 
-    Node& levelUpBtn = Bind("levelUpBtn");
     Node& ExpTrans = Bind("ExpTrans");
     Node& EnergyTrans = Bind("EnergyTrans");
     Node& GoldTrans = Bind("GoldTrans");

@@ -34,10 +34,12 @@ void OpenTipForm(std::string_view key)
     OpenUIForm(UIFormId::TipForm, std::string(key));
 }
 
-void OpenGoldEffectForm(RewardType type, int num, Vec3 position, bool world, std::function<void()> endAction)
+std::optional<int> OpenGoldEffectForm(RewardType type, int num, Vec3 position, bool world, std::function<void()> endAction)
 {
-    if (const auto end = UIHelper::EffectEndPos(type))
-        OpenUIForm(UIFormId::GoldEffectForm,
+    const auto end = UIHelper::EffectEndPos(type);
+    if (!end)
+        return std::nullopt;
+    return OpenUIForm(UIFormId::GoldEffectForm,
                    GoldEffectArgs{position, UIHelper::GetRewardSprite(type), *end, num, world, GoldEffectDir::Down,
                                   std::move(endAction), UIHelper::EffectSound(type)});
 }

@@ -81,10 +81,13 @@ public:
 
 private:
     void CheckEnergy();
+    void RecheckEnergy();
     void RecoverEnergy(int seconds);
     void RecoverEnergyNum(int seconds);
     void StopRecoverEnergy();
     void LevelUp();
+    static void Changed(RewardType type, int num, bool reflash);
+    static void AddPieces(int itemId, int num);
     Routine AnnounceOnArrival(std::optional<int> flight, RewardType type, int num);
 
     GameMode curEnterMode = GameMode::Normal;

@@ -23,7 +23,7 @@ public:
     /// Pays that, once every manager is ready.
     void PayLeftovers();
 
-    /// Call it together with the change that earns the rewards. Items will go to the reward bar of `board`.
+    /// Call it together with the change that earns the rewards. Items go to the main board, or to the activity's.
     [[nodiscard]] RewardTicket Add(std::vector<ItemCount> rewards, GameMode board = GameMode::Normal);
 
     /// Pays a ticket the first time, and does nothing after that. Reward i flies from the interface point `from[i]`,
