@@ -23,6 +23,9 @@
 #include "framework/ui/ScaledButton.h"
 #include "framework/ui/TaskComponent.h"
 #include "framework/ui/UIHelper.h"
+#include "meta/economy/GameManager.h"
+#include "meta/economy/MainUseDataManager.h"
+#include "meta/economy/PendingRewards.h"
 #include "meta/events/ActivityManager.h"
 #include "meta/events/BranchManager.h"
 #include "meta/shop/ShopManager.h"
@@ -70,6 +73,9 @@ struct App::Parts {
 
     Living<GameMain> gameMain;
     Living<ResManager> res;
+    Living<PendingRewards> pending;
+    Living<MainUseDataManager> daily;
+    Living<GameManager> player;
     Living<BranchManager> branch;
     Living<ActivityManager> activity;
     Living<MapManager> map;

@@ -1,5 +1,10 @@
 #include "forms/FormCatalog.h"
 
+#include "forms/rewards/LuckyForm.h"
+#include "forms/rewards/SignInForm.h"
+#include "forms/rewards/TreasureForm.h"
+#include "forms/rewards/TreasureRewardForm.h"
+#include "forms/rewards/GetShovelForm.h"
 #include "forms/board/InventoryForm.h"
 #include "forms/board/ItemChainForm.h"
 #include "forms/board/FavorForm.h"
@@ -12,6 +17,9 @@
 #include "forms/events/BranchStoryForm.h"
 #include "forms/home/MainForm.h"
 #include "forms/minigame/MiniGameForm.h"
+#include "forms/rewards/GoldEffectForm.h"
+#include "forms/rewards/ItemAddForm.h"
+#include "forms/rewards/ItemEffectForm.h"
 #include "forms/shop/GiftForm.h"
 #include "forms/shop/ShopForm.h"
 #include "forms/system/LoadForm.h"
@@ -49,6 +57,14 @@ void RegisterForms(FormService& forms)
     Add<LoadFormOld>(forms, "LoadFormOld");
     Add<TipForm>(forms, "TipForm");
     Add<WaitForm>(forms, "WaitForm");
+    Add<GoldEffectForm>(forms, "GoldEffectForm");
+    Add<ItemEffectForm>(forms, "ItemEffectForm");
+    Add<ItemAddForm>(forms, "ItemAddForm");
+    Add<LuckyForm>(forms, "LuckyForm");
+    Add<SignInForm>(forms, "SignInForm");
+    Add<TreasureForm>(forms, "TreasureForm");
+    Add<TreasureRewardForm>(forms, "TreasureRewardForm");
+    Add<GetShovelForm>(forms, "GetShovelForm");
     Add<ShopForm>(forms, "ShopForm");
     Add<GiftForm>(forms, "GiftForm");
     Add<InventoryForm>(forms, "InventoryForm");

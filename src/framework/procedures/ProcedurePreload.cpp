@@ -16,6 +16,9 @@
 #include "framework/procedures/ProcedureMain.h"
 #include "framework/procedures/Splash.h"
 #include "framework/ui/UGuiForm.h"
+#include "meta/economy/GameManager.h"
+#include "meta/economy/MainUseDataManager.h"
+#include "meta/economy/PendingRewards.h"
 #include "meta/events/ActivityManager.h"
 #include "meta/events/BranchManager.h"
 #include "meta/shop/ShopManager.h"
@@ -121,6 +124,9 @@ void ProcedurePreload::InitManagers()
     Game::Notification().Init();
     Game::SDK().Init();
     GameMain::Res().Init();
+    GameMain::Pending().Init();
+    GameMain::MainUseDataManager().Init();
+    GameMain::GameManager().Init();
     GameMain::BranchManager().Init();
     GameMain::ActivityManager().Init();
     GameMain::MapManager().Init();
@@ -129,6 +135,7 @@ void ProcedurePreload::InitManagers()
     GameMain::BoardMain().Init();
     GameMain::BoardEvent().Init();
     GameMain::BoardActivity().Init();
+    GameMain::Pending().PayLeftovers();
     EventTrack::GameStart();
 }
 

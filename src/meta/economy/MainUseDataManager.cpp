@@ -17,7 +17,6 @@ namespace {
 /// The draw on which each of the player's first wheels gives its grand prize.
 constexpr std::array RewardTime{3, 4, 6, 2, 4, 5, 1, 8, 3, 7, 5, 9, 2, 6, 7,
                                 6, 4, 8, 5, 7, 9, 6, 2, 8, 6, 6, 3, 8, 4, 9};
-constexpr int GrandPrizeWeight = 1;
 
 constexpr int MapAdsPerDay = 5;
 /// Infinite energy that would end this soon after the start isn't brought back.

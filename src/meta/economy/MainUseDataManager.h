@@ -14,6 +14,7 @@ class MainUseDataManager : public GameComponent {
 public:
     static constexpr int SignDays = 7;
     static constexpr int LuckyCells = 9;
+    static constexpr int GrandPrizeWeight = 1;
 
     void Init() override;
 
