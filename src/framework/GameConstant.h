@@ -63,6 +63,8 @@ inline constexpr Engine::Lookup<const char*, 4, BranchType> EventGiftId{{
 
 // Orders and companions.
 inline constexpr int TreasureDayNum = 5; ///< treasure orders a day
+inline constexpr int HeroineRole = 1001;
+inline constexpr int DragonRole = 1010;
 inline constexpr int FirstDailyRole = 1002;
 inline constexpr int MaxRoleNum = 3;
 inline constexpr std::array RoleUnlockTasks{8, 33, 87}; ///< the story tasks that each bring a companion

@@ -7,6 +7,8 @@
 #include "framework/GameComponent.h"
 #include "meta/guide/GuideCue.h"
 
+#include <optional>
+
 namespace Engine {
 class FormLogic;
 }
@@ -81,10 +83,10 @@ public:
 
 private:
     static constexpr int FirstTask = 1;
-    static constexpr int Heroine = 1001;
 
-    /// False, and nothing happens, unless the guide is at `from`.
-    bool Advance(NoviceGuideStep from, NoviceGuideStep to);
+    /// False, and nothing happens, unless the guide is at `from`. A milestone is a number for the analytics.
+    bool Advance(NoviceGuideStep from, NoviceGuideStep to, std::optional<int> milestone = {});
+    void TurnPage(int page, void (StartAnimEntity::*anim)());
     static void SaveStep(NoviceGuideStep step);
     static void ResetLesson();
     Routine ShowFirstPage();
