@@ -28,15 +28,16 @@
 #include "meta/economy/PendingRewards.h"
 #include "meta/events/ActivityManager.h"
 #include "meta/events/BranchManager.h"
+#include "meta/guide/GuideManager.h"
+#include "meta/map/MapManager.h"
+#include "meta/map/zhuan.h"
 #include "meta/shop/ShopManager.h"
+#include "meta/story/TaskManager.h"
 #include "services/AdsComponent.h"
 #include "services/DesktopServices.h"
 #include "services/EventTrack.h"
 #include "services/NotificationComponent.h"
 #include "services/SDKComponent.h"
-#include "meta/map/MapManager.h"
-#include "meta/map/zhuan.h"
-#include "meta/story/TaskManager.h"
 
 namespace Lumbrook {
 namespace {
@@ -72,6 +73,7 @@ struct App::Parts {
     Living<GameSetting> progress{*runtime.settings, *runtime.tables};
 
     Living<GameMain> gameMain;
+    Living<GuideManager> guide;
     Living<ResManager> res;
     Living<PendingRewards> pending;
     Living<MainUseDataManager> daily;

@@ -1,35 +1,42 @@
 #include "forms/FormCatalog.h"
 
-#include "forms/rewards/LuckyForm.h"
-#include "forms/rewards/SignInForm.h"
-#include "forms/rewards/TreasureForm.h"
-#include "forms/rewards/TreasureRewardForm.h"
-#include "forms/rewards/GetShovelForm.h"
-#include "forms/board/InventoryForm.h"
-#include "forms/board/ItemChainForm.h"
 #include "forms/board/FavorForm.h"
 #include "forms/board/GameForm.h"
+#include "forms/board/InventoryForm.h"
+#include "forms/board/ItemChainForm.h"
 #include "forms/board/SellConfirmForm.h"
 #include "forms/board/UnLockForm.h"
 #include "forms/events/ActivityRewardForm.h"
 #include "forms/events/BranchEventForm.h"
 #include "forms/events/BranchRewardForm.h"
 #include "forms/events/BranchStoryForm.h"
+#include "forms/home/LevelUpForm.h"
 #include "forms/home/MainForm.h"
+#include "forms/home/NoviceGuideForm.h"
+#include "forms/home/ReviewForm.h"
+#include "forms/home/RewardAdsForm.h"
+#include "forms/home/RewardForm.h"
+#include "forms/home/SettingForm.h"
+#include "forms/home/TalkForm.h"
 #include "forms/minigame/MiniGameForm.h"
+#include "forms/rewards/GetShovelForm.h"
 #include "forms/rewards/GoldEffectForm.h"
 #include "forms/rewards/ItemAddForm.h"
 #include "forms/rewards/ItemEffectForm.h"
+#include "forms/rewards/LuckyForm.h"
+#include "forms/rewards/SignInForm.h"
+#include "forms/rewards/TreasureForm.h"
+#include "forms/rewards/TreasureRewardForm.h"
 #include "forms/shop/GiftForm.h"
 #include "forms/shop/ShopForm.h"
 #include "forms/system/LoadForm.h"
 #include "forms/system/LoadFormOld.h"
 #include "forms/system/TipForm.h"
 #include "forms/system/WaitForm.h"
-#include "framework/assets/AssetUtility.h"
-#include "framework/ui/UGuiGroupHelper.h"
 #include "forms/tasks/RoleForm.h"
 #include "forms/tasks/TaskForm.h"
+#include "framework/assets/AssetUtility.h"
+#include "framework/ui/UGuiGroupHelper.h"
 
 namespace Lumbrook {
 namespace {
@@ -81,6 +88,13 @@ void RegisterForms(FormService& forms)
     Add<TaskForm>(forms, "TaskForm");
     Add<RoleForm>(forms, "RoleForm");
     Add<MainForm>(forms, "MainForm");
+    Add<LevelUpForm>(forms, "LevelUpForm");
+    Add<NoviceGuideForm>(forms, "NoviceGuideForm");
+    Add<ReviewForm>(forms, "ReviewForm");
+    Add<RewardAdsForm>(forms, "RewardAdsForm");
+    Add<RewardForm>(forms, "RewardForm");
+    Add<SettingForm>(forms, "SettingForm");
+    Add<TalkForm>(forms, "TalkForm");
 }
 
 } // namespace Lumbrook

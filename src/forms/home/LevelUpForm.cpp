@@ -48,7 +48,9 @@ void LevelUpForm::Draw()
     const bool hasRewards = args.Level > 1;
     ShowRewards(RewardItemList,
                 hasRewards ? MainUseDataManager::GetLevelTable(args.Level - 1).Rewards() : std::vector<ItemCount>{});
-    RewardsText.SetText(Localize(!hasRewards ? "LevelUp.NoRewards" : args.Claim ? "LevelUp.Rewards" : "LevelUp.Claimed"));
+    NoRewardsText.SetActive(!hasRewards);
+    RewardsText.SetActive(hasRewards);
+    RewardsText.SetText(Localize(args.Claim ? "LevelUp.Rewards" : "LevelUp.Claimed"));
     Title.SetText(args.Claim ? Localize("LevelUp.Title") : Localize("Level", args.Level));
     ShowlevelTxt.SetNumber(args.Level);
 

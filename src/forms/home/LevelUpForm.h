@@ -23,6 +23,7 @@ private:
     Node& levelUpBtn = Bind("levelUpBtn");
     Node& Confetti = Bind("Confetti");
     Node& HintText = Bind("HintText");
+    Node& NoRewardsText = Bind("NoRewardsText");
     Label& Title = Bind<Label>("Title");
     Label& RewardsText = Bind<Label>("RewardsText");
     Label& ShowlevelTxt = Bind<Label>("ShowlevelTxt");

@@ -9,7 +9,10 @@
 #include "framework/procedures/ProcedureChange.h"
 #include "framework/procedures/Splash.h"
 #include "framework/ui/UIExtension.h"
+#include "meta/economy/GameManager.h"
+#include "meta/economy/MainUseDataManager.h"
 #include "meta/map/MainSceneManager.h"
+#include "meta/shop/ShopManager.h"
 
 #include <algorithm>
 
@@ -37,6 +40,22 @@ void ProcedureMain::OnEnter()
     MaxLoadNum = static_cast<int>(m_LoadedFlag.size());
     mGoGame = mGoBranch = mGoActivity = false;
     mMainForm = UIExtension::OpenUIForm(UIFormId::MainForm, this).value_or(0);
+    Subscribe<OpenUIFormSuccessEventArgs>([this, firstEntry = appInit](const OpenUIFormSuccessEventArgs& opened) {
+        if (opened.SerialId == mMainForm)
+            ShowEntryPopups(firstEntry);
+    });
+}
+
+void ProcedureMain::ShowEntryPopups(bool firstEntry)
+{
+    if (firstEntry) {
+        if (const auto& gifts = GameMain::ShopManager().CurGifts(); !gifts.empty())
+            ShopManager::OpenGiftForm(gifts.front());
+        return;
+    }
+    const MainUseDataManager& daily = GameMain::MainUseDataManager();
+    if (GameMain::GameManager().Level() >= GameConstant::SignOpenLevel && daily.ShowSignBtn() && daily.GetSignState())
+        UIExtension::OpenUIForm(UIFormId::SignInForm, daily.GetSignNum());
 }
 
 void ProcedureMain::OnUpdate(float elapseSeconds)

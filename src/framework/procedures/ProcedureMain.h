@@ -27,6 +27,7 @@ private:
     void OnUpdate(float elapseSeconds) override;
     void OnLeave(bool isShutdown) override;
 
+    static void ShowEntryPopups(bool firstEntry);
     /// False while the map is still appearing behind the splash.
     bool FinishLaunch();
     GameMode RequestedMode() const;

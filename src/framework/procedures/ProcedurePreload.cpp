@@ -21,12 +21,13 @@
 #include "meta/economy/PendingRewards.h"
 #include "meta/events/ActivityManager.h"
 #include "meta/events/BranchManager.h"
+#include "meta/guide/GuideManager.h"
+#include "meta/map/MapManager.h"
 #include "meta/shop/ShopManager.h"
+#include "meta/story/TaskManager.h"
 #include "services/EventTrack.h"
 #include "services/NotificationComponent.h"
 #include "services/SDKComponent.h"
-#include "meta/map/MapManager.h"
-#include "meta/story/TaskManager.h"
 
 #include <algorithm>
 #include <span>
@@ -121,6 +122,7 @@ void ProcedurePreload::OnUpdate(float)
 void ProcedurePreload::InitManagers()
 {
     GameSetting::Init();
+    GameMain::GuideManager().Init();
     Game::Notification().Init();
     Game::SDK().Init();
     GameMain::Res().Init();
