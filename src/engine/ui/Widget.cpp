@@ -97,7 +97,11 @@ Rect Widget::Bounds() const
 Vec2 Widget::Origin() const
 {
     const Widget* holder = ParentWidget();
-    return holder ? holder->Size() * (anchors.At(pivot) - holder->pivot) : Vec2{0};
+    if (!holder)
+        return {0, 0};
+    // Measured first: a layout group sets its children's anchors when it is measured.
+    const Vec2 room = holder->Size();
+    return room * (anchors.At(pivot) - holder->pivot);
 }
 
 } // namespace Engine
