@@ -1,6 +1,7 @@
 #include "engine/runtime/EntityService.h"
 #include "engine/runtime/SceneService.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
 #include "framework/assets/ArtComponent.h"
 #include "framework/procedures/ProcedureGame.h"
 #include "framework/procedures/ProcedureMain.h"
@@ -39,8 +40,8 @@ protected:
     {
         std::vector<std::string> names;
         for (const Node* box : All<BoxEntity>())
-            for (const char* name :
-                 {"bench", "well_ruin", "well", "castle_0", "castle_1", "castle_2", "castle_3", "weeds", "oak", "fir", "birch"})
+            for (const char* name : {"bench", "well_ruin", "well", "castle_0", "castle_1", "castle_2", "castle_3",
+                                     "weeds", "oak", "fir", "birch"})
                 if (box->Get<SpriteRenderer>("Picture").sprite == ArtExtension::GetMainSprite(name))
                     names.emplace_back(name);
         return names;
