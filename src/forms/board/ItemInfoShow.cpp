@@ -112,11 +112,10 @@ void ItemInfoShow::OnAction(std::string_view button, void (*action)(TileEntity&)
 void ItemInfoShow::Open()
 {
     Subscribe<CurItemChangeEventArgs>([this](const CurItemChangeEventArgs& change) { ShowItemInfo(change.curEntity); });
+    // A selected special box may have been fed.
+    Subscribe<TileChangeEventArgs>([this] { InitShow(); });
     ShowItemInfo({});
-    Repeat(ReflashPeriod, [this] {
-        if (curShowEntity.As<TileTimedEntity>())
-            ShowActions();
-    });
+    Repeat(ReflashPeriod, [this] { ShowActions(); });
 }
 
 void ItemInfoShow::ShowItemInfo(Handle<TileEntity> piece)
