@@ -1,8 +1,8 @@
 #include "board/BoardMainManager.h"
 #include "board/orders/TaskActivity.h"
 #include "data/GameSetting.h"
+#include "forms/board/GameForm.h"
 #include "framework/GameMain.h"
-#include "framework/time/TimeUtility.h"
 #include "support/BoardTest.h"
 
 #include <gmock/gmock.h>
@@ -34,7 +34,10 @@ protected:
     }
 
     void GivenOrders(const GameTaskData& orders) { Given("GameTaskDataKey", orders); }
-    void GivenCompanions(int count) { Given("RoleData", RoleData{count, std::vector(count, 0), std::vector(count, 0)}); }
+    void GivenCompanions(int count)
+    {
+        Given("RoleData", RoleData{count, std::vector(count, 0), std::vector(count, 0)});
+    }
     void OpenWithDaily()
     {
         player.Level = 7;
@@ -55,7 +58,7 @@ protected:
     }
     static int CardCount()
     {
-        const Node& row = Game::UI().OpenForms().front()->Root().Get("MainTask/TaskContent");
+        const Node& row = Game::UI().Find<GameForm>()->Root().Get("MainTask/TaskContent");
         return static_cast<int>(std::ranges::count_if(row.Children(), &Node::Active));
     }
 };
@@ -237,9 +240,9 @@ TEST_F(OrdersTest, ADayHasFiveTreasureOrdersOfRisingLevels)
     for (int delivered = 0; delivered < 5; ++delivered) {
         Click(DeliverTreasure);
         EXPECT_EQ(ItemAt({0, delivered}), 0);
-        game->Wait(1.5);
-        ASSERT_TRUE(IsOpen("GetShovelForm"));
-        Game::UI().CloseUIForm(*Game::UI().OpenForms().back());
+        WaitUntil([&] { return game->CanClick("GetShovelForm/…/CloseBtn"); });
+        Click("GetShovelForm/…/CloseBtn");
+        WaitUntil([] { return !IsOpen("GetShovelForm"); });
     }
     EXPECT_EQ(GameSetting::CurSignLotteryData().TreasureKeyNum, 5);
     EXPECT_EQ(CardCount(), 1);

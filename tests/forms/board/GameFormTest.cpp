@@ -1,3 +1,5 @@
+#include "forms/board/GameForm.h"
+
 #include "board/views/TileTimedEntity.h"
 #include "data/GameSetting.h"
 #include "framework/GameMain.h"
@@ -76,7 +78,7 @@ TEST_F(GameFormTest, RedDotsFollowTheirEventsAndUnknownOnesAreIgnored)
 {
     player.Level = 4;
     Open({});
-    const Node& dot = Game::UI().OpenForms().front()->Root().Get("TreasureBtn/Tip");
+    const Node& dot = Game::UI().Find<GameForm>()->Root().Get("TreasureBtn/Tip");
     EXPECT_FALSE(dot.Active());
     Fire<TipChangeEventArgs>(TipType::Task, true);
     Fire<TipChangeEventArgs>(TipType::Treasure, true);
@@ -87,7 +89,7 @@ TEST_F(GameFormTest, RedDotsFollowTheirEventsAndUnknownOnesAreIgnored)
 TEST_F(GameFormTest, TheBagTakesADraggedPieceAndOpensOnATap)
 {
     Open({{0, 0, Stone}});
-    const Node& bag = Game::UI().OpenForms().front()->Root().Get("InventoryBtn");
+    const Node& bag = Game::UI().Find<GameForm>()->Root().Get("InventoryBtn");
     game->Swipe(Driver::PixelOfCell({0, 0}), Driver::PixelOf(bag));
     game->Wait(0.1);
     EXPECT_EQ(GameSetting::CurInventoryData().Items.size(), 1);
@@ -190,7 +192,7 @@ TEST_F(GameFormTest, AnAdActsOnlyOnThePieceThatItWasWatchedFor)
         game->Wait(0.1);
     };
 
-    watchAd({0, 0}, [] { });
+    watchAd({0, 0}, [] {});
     EXPECT_EQ(ViewAt<TileTimedEntity>({0, 0}).CurColdTime(), 0);
 
     OfferBubble({4, 4}, GameConstant::BubbleFixDrop);
