@@ -50,6 +50,11 @@ BranchEventForm::BranchEventForm(Mount mount) : UGuiForm(mount)
 void BranchEventForm::OnOpen(const Argument& userData)
 {
     UGuiForm::OnOpen(userData);
+    ShowCurBranchState();
+}
+
+void BranchEventForm::ShowCurBranchState() const
+{
     for (const BranchItemEle& row : BranchItemEleLst)
         row.Init();
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     void OnOpen(const Argument& userData) override;
+    void ShowCurBranchState() const;
 
     std::deque<BranchItemEle> BranchItemEleLst = Each<BranchItemEle>("itemContent", *this);
 };
