@@ -54,7 +54,10 @@ void BoardTouch::ShowBag(bool enable)
 
 void BoardTouch::SetBagOpen(bool open)
 {
+    // It grows as it opens, to be seen around the piece that is held over it.
+    constexpr float OpenScale = 1.3f;
     BagSprite->sprite = open ? openSprite : closeSprite;
+    Bag->scale = Vec2{open ? OpenScale : 1};
 }
 
 // The HUD's button moves when the window is resized.

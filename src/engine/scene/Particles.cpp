@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Brush.h"
+#include "engine/scene/Stage.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ Particles::Particles(const Blueprint& blueprint)
       area(blueprint.markup.Pair("area", Vec2{0})), speed(blueprint.markup.Pair("speed", Vec2{0})),
       angle(blueprint.markup.Pair("angle", Vec2{0, 360})), spin(blueprint.markup.Pair("spin", Vec2{0})),
       size(blueprint.markup.Pair("size", Vec2{1})), gravity(blueprint.markup.Number("gravity", 0)),
-      seed(static_cast<uint64_t>(The<Scheduler>().Time() * 1000))
+      seed(The<Stage>().NextSeed())
 {
     EnableUpdates();
 }

@@ -50,6 +50,9 @@ public:
     /// The node drawn last among those of a layer that cover a screen point and pass the filter.
     Node* Frontmost(Node& layer, const Transform& toScreen, Vec2 point, const Filter& filter);
 
+    /// For effects that must look unlike one another without drawing on the game's random numbers.
+    uint64_t NextSeed() { return ++seeds << 32; }
+
     /// Keeps a destroyed node until the frame ends, as its own code may still be running.
     void Bury(std::unique_ptr<Node> node) { buried.push_back(std::move(node)); }
     void EndFrame() { buried.clear(); }
@@ -77,6 +80,7 @@ private:
     Vec2 windowSize = ReferenceSize;
     Vec2 screenSize = ReferenceSize;
     float pixelsPerUnit = 1;
+    uint64_t seeds = 0;
 };
 
 } // namespace Engine
