@@ -14,7 +14,6 @@
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
-
 #include <unistd.h>
 
 namespace Lumbrook {
@@ -49,8 +48,13 @@ void DrawMap(const Driver::Options& options, const fs::path& picture)
     driver.Wait(SettleSeconds);
     for (const auto& group : The<Stage>().Interface().Children())
         group->SetActive(false);
+
+    // No screen is as squat as the valley, so the picture is the top of a taller one.
+    The<Stage>().Resize(Stage::ReferenceSize * (static_cast<float>(options.size.x) / Stage::ReferenceSize.x));
     Camera& camera = Game::MainCamera();
-    CameraUtility::FixedWidth(camera, camera.limits->Size().x);
+    const Rect valley = *std::exchange(camera.limits, {});
+    CameraUtility::FixedWidth(camera, valley.Size().x);
+    camera.position = {(valley.min.x + valley.max.x) / 2, valley.max.y - camera.orthographicSize, 0};
     driver.Shot(picture);
 }
 
@@ -62,7 +66,7 @@ int main(int argc, char** argv)
     using namespace Lumbrook;
     Driver::Options options{.saveFolder = fs::temp_directory_path() / fmt::format("lumbrook-map-{}", getpid()),
                             .assetFolder = Desktop::ExecutableFolder() / "Assets",
-                            .size = {1800, 3200}};
+                            .size = {1800, 3000}};
     fs::path picture;
     int lastTask = std::numeric_limits<int>::max();
     CLI::App command("Draws the whole home map.", "lumbrook-map");

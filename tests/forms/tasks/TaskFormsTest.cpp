@@ -30,9 +30,9 @@ protected:
     void TakeReward()
     {
         game->Wait(2);
-        ASSERT_TRUE(IsOpen("FindTreasureForm"));
-        Click("FindTreasureForm/…/ClaimBtn");
-        WaitUntil([] { return !IsOpen("FindTreasureForm"); });
+        ASSERT_TRUE(IsOpen("TreasureRewardForm"));
+        Click("TreasureRewardForm/CloseBtn");
+        WaitUntil([] { return !IsOpen("TreasureRewardForm"); });
     }
     static int DiamondsWon() { return GameSetting::CurUserData().Diamond - UserData{}.Diamond; }
 };
@@ -103,7 +103,7 @@ TEST_F(TaskForms, ChestsAreClaimedInTurnAndAfterTheLastTheBarsStayFull)
     Open(UIFormId::TaskForm);
     Click("TaskForm/…/TenReward/RewardBtn");
     Click("TaskForm/…/AreaReward/RewardBtn");
-    EXPECT_FALSE(IsOpen("FindTreasureForm"));
+    EXPECT_FALSE(IsOpen("TreasureRewardForm"));
     EXPECT_FALSE(Tasks().HasReward());
     EXPECT_TRUE(Shows("10/10") && Shows("6/6"));
 }
