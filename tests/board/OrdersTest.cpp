@@ -240,7 +240,8 @@ TEST_F(OrdersTest, ADayHasFiveTreasureOrdersOfRisingLevels)
     for (int delivered = 0; delivered < 5; ++delivered) {
         Click(DeliverTreasure);
         EXPECT_EQ(ItemAt({0, delivered}), 0);
-        WaitUntil([&] { return game->CanClick("GetShovelForm/…/CloseBtn"); });
+        WaitUntil([] { return IsOpen("GetShovelForm"); });
+        game->Wait(2);
         Click("GetShovelForm/…/CloseBtn");
         WaitUntil([] { return !IsOpen("GetShovelForm"); });
     }
