@@ -1,5 +1,6 @@
 #include "meta/map/MainSceneManager.h"
 
+#include "meta/economy/MainUseDataManager.h"
 #include "data/GameSetting.h"
 #include "engine/runtime/FormService.h"
 #include "engine/runtime/SceneService.h"
@@ -30,7 +31,6 @@ constexpr float FigureScale = 0.5f;
 constexpr Vec3 ElfPoint{-2.84f, -2.88f, -1.85f};
 constexpr Vec3 StartAnimPoint{-2.6f, 0.5f, 0};
 constexpr float StartAnimScale = 0.65f;
-constexpr int MaxDigAdsPerDay = 5;
 
 constexpr float RestSeconds = 2; // before the heroine comes over to where the player looks
 
@@ -161,7 +161,7 @@ void MainSceneManager::ShowInhabitants()
 
 void MainSceneManager::ShowTreasures()
 {
-    if (GameSetting::CurSignLotteryData().RewardAdsNum >= MaxDigAdsPerDay)
+    if (!GameMain::MainUseDataManager().CanShowAds())
         return;
     const MapManager& map = GameMain::MapManager();
     for (const TreasureDotsObjectAttr* dot : map.GetTwoTreasureDot())
