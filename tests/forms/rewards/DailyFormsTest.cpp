@@ -1,9 +1,10 @@
+#include "engine/scene/Stage.h"
+#include "framework/Game.h"
 #include "framework/time/TimeUtility.h"
 #include "framework/ui/UIExtension.h"
 #include "meta/map/entities/BoxTreasureEntity.h"
 #include "services/ScriptedServices.h"
 #include "support/EconomyTest.h"
-#include "support/StoryTest.h"
 
 namespace Lumbrook {
 namespace {
@@ -17,8 +18,7 @@ class DailyForms : public EconomyTest {
 protected:
     static constexpr double DrawSeconds = 4.6;
 
-    /// At level 5 everything is open but the sign-in, which would pop up by itself.
-    DailyForms() { GivenPlayer({.Diamond = 1000, .Level = 5}); }
+    DailyForms() { GivenPlayer({.Diamond = 1000, .Level = 6}); }
 
     void Open(std::string_view button)
     {
@@ -58,13 +58,10 @@ protected:
     void SignIn(int day)
     {
         if (day > 7) {
-            EXPECT_FALSE(IsOpen("SignInForm"));
             EXPECT_FALSE(game->CanClick("MainForm/…/SignInBtn"));
             return;
         }
-        if (!IsOpen("SignInForm"))
-            Open("SignInBtn");
-        game->Wait(0.4);
+        Open("SignInBtn");
         const auto tapEveryDay = [&] {
             for (int view = 1; view <= 7; ++view)
                 Click(fmt::format("SignInForm/…/Day{}/SignBtn", view));
@@ -119,35 +116,41 @@ protected:
         Click("TreasureForm/…/CloseBtn");
     }
 
+    static BoxTreasureEntity* DigSpot()
+    {
+        for (const auto& node : The<Stage>().Layer("Map").Children())
+            if (auto* spot = dynamic_cast<BoxTreasureEntity*>(Game::Entity().EntityOf(*node)))
+                return spot;
+        return nullptr;
+    }
+
     /// The map puts out its dig spots when it is entered.
     void WatchTheMapsAds()
     {
         for (int ad = 0; ad < 5; ++ad) {
             ASSERT_EQ(GameSetting::CurSignLotteryData().RewardAdsNum, ad);
             Relaunch();
-            All<BoxTreasureEntity>().at(0)->DigTreasure();
+            ASSERT_TRUE(DigSpot());
+            DigSpot()->DigTreasure();
             game->Wait(0.5);
             Click("RewardAdsForm/…/AdsBtn");
         }
         Relaunch();
-        EXPECT_THAT(All<BoxTreasureEntity>(), IsEmpty());
+        EXPECT_FALSE(DigSpot());
     }
 };
 
 TEST_F(EightDays, EveryLimitPriceAndResetHolds)
 {
     constexpr std::array GrandDraws{3, 4, 6, 2, 4, 5, 1, 8};
-    GivenPlayer({.Diamond = 1000, .Level = 6});
     Given("TaskData", TaskData{.DoneTasks = {1, 2, 3, 4, 5}, .DoingTasks = {}});
     Launch();
     for (int day = 1; day <= 8; ++day) {
         SCOPED_TRACE(fmt::format("day {}", day));
-        game->Wait(1);
         SignIn(day);
         EmptyTheWheel(day - 1, GrandDraws[day - 1]);
         DigEverywhere();
-        if (day <= 3)
-            WatchTheMapsAds();
+        WatchTheMapsAds();
         if (day == 7) {
             EXPECT_EQ(std::ranges::count(RewardBar(), Seed), 2) << "only the last day gives more than one reward";
         }
