@@ -105,7 +105,7 @@ void LuckyForm::DrawBtnClick()
     SoundExtension::PlayUISound(SoundID::UI_Click);
     if (GameMain::MainUseDataManager().LuckyFree()
         || GameMain::GameManager().ConsumeReward(RewardType::Diamond, NextPrice(), true))
-        StartAnim(this, false);
+        StartAnim(false);
 }
 
 void LuckyForm::AdsBtnClick()
@@ -113,13 +113,13 @@ void LuckyForm::AdsBtnClick()
     if (isAnim)
         return;
     SoundExtension::PlayUISound(SoundID::UI_Click);
-    AdsExtension::ShowAds(AdsPosition::LuckyReward, [form = Handle(this)](bool ok) {
+    AdsExtension::ShowAds(AdsPosition::LuckyReward, [](bool ok) {
         if (ok)
-            StartAnim(form, true);
+            StartAnim(true);
     });
 }
 
-void LuckyForm::StartAnim(const Handle<LuckyForm>& form, bool ads)
+void LuckyForm::StartAnim(bool ads)
 {
     MainUseDataManager& daily = GameMain::MainUseDataManager();
     Draw draw{daily.LuckyLeft()};
@@ -132,7 +132,7 @@ void LuckyForm::StartAnim(const Handle<LuckyForm>& form, bool ads)
     daily.Get(row.Id, ads);
     draw.ticket = GameMain::Pending().Add({{row.Reward, row.Reward_Num}});
 
-    if (form && !form->isAnim)
+    if (auto* form = Game::UI().Find<LuckyForm>(); form && !form->isAnim)
         form->Start(form->RunDraw(std::move(draw)));
     else
         GameMain::Pending().Pay(draw.ticket, Vec3{0});

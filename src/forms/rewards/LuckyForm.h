@@ -28,7 +28,7 @@ private:
     void DrawBtnClick();
     void AdsBtnClick();
     /// Draws even without a form, which may have closed while an ad played.
-    static void StartAnim(const Handle<LuckyForm>& form, bool ads);
+    static void StartAnim(bool ads);
     Routine RunDraw(Draw draw);
     Routine RunHighlight(std::vector<int> animList);
     void SetSelectPos(int slot);
