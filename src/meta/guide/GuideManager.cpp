@@ -105,7 +105,7 @@ void GuideManager::SetGameForm(FormLogic* form)
     gameForm = form;
     if (Advance(Step::EnterChecker, Step::Merge1, 5)) {
         guideAction.Raise(true);
-        pause = Delay(MergeTipDelay, [] { });
+        pause = Delay(MergeTipDelay, [] {});
     } else if (curStep == Step::TempEnd && BoardHand) {
         EventTrack::GuideStep(13);
     } else if (curStep == Step::WaitInventory && GameMain::GameManager().Level() >= GameConstant::BagOpenLevel) {
@@ -186,10 +186,11 @@ void GuideManager::TempGuideEnd()
     SaveStep(curStep);
     dialogButton = nullptr;
     BoardHand = true;
-    mainform->Delay(FirstTaskSceneTime, [this] {
-        mainform->ShowGameEnter();
-        mapHand = true;
-    });
+    if (mainform)
+        mainform->Delay(FirstTaskSceneTime, [this] {
+            mainform->ShowGameEnter();
+            mapHand = true;
+        });
 }
 
 void GuideManager::Show4thTask(int delivered)
