@@ -6,6 +6,10 @@
 #include "board/views/TileEntity.h"
 #include "framework/GameComponent.h"
 
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace Lumbrook {
 
 class BoardTouch;

@@ -3,6 +3,7 @@
 #include "board/BoardManager.h"
 
 #include <map>
+#include <utility>
 
 namespace Lumbrook {
 

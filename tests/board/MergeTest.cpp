@@ -1,6 +1,8 @@
 #include "framework/GameMain.h"
 #include "support/BoardTest.h"
 
+#include <set>
+
 namespace Lumbrook {
 namespace {
 

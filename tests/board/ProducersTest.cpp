@@ -93,6 +93,16 @@ TEST_F(Producers, TheRestIsShortenedByTheUnfinishedUnitAndPricedByWhatIsLeft)
     EXPECT_FALSE(Wears(Middle, "Timer_Fill"));
 }
 
+TEST_F(Producers, AClockSetBackTakesNoStockAndRaisesNoPrice)
+{
+    Open({{4, 3, Shed}, {0, 0, Shed}});
+    Taps(3);
+    Relaunch(-86400);
+    EnterBoard();
+    EXPECT_EQ(StockAt({0, 0}), 3);
+    EXPECT_EQ(Timed().SpeedPrice(), 10);
+}
+
 TEST_F(Producers, MergedGeneratorsPoolTheirStockUpToTheLimit)
 {
     Open({{4, 3, Shed}, {0, 0, Shed}, {8, 0, Shed}, {8, 6, Shed}});

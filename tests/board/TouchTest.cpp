@@ -1,6 +1,8 @@
+#include "drive/Guide.h"
 #include "engine/runtime/SceneService.h"
 #include "framework/GameMain.h"
 #include "framework/Shorthands.h"
+#include "meta/guide/GuideManager.h"
 #include "support/BoardTest.h"
 
 namespace Lumbrook {
@@ -139,6 +141,38 @@ TEST_F(Fingers, AnyLockedCellOffersTheFirstOne)
     EXPECT_TRUE(TileAt({0, 6}).IsEmpty());
     EXPECT_TRUE(TileAt({8, 0}).Locked);
     EXPECT_EQ(GameMain::Board().GetUnlockIndex(), 6);
+}
+
+TEST_F(Fingers, TheLessonAllowsOnlyWhatItPointsAt)
+{
+    const auto step = [] { return GameMain::GuideManager().CurStep(); };
+    const auto followUntil = [&](NoviceGuideStep goal) {
+        WaitUntil([&] { return step() == goal || (FollowHand(*game) && step() == goal); }, 120);
+        WaitForScene();
+    };
+    GivenNewPlayer();
+    Launch();
+    followUntil(NoviceGuideStep::Merge1);
+    const auto before = GameMain::Board().Grid().SavedEntries();
+    Drag({4, 2}, {3, 2});
+    Settle();
+    Drag({5, 2}, {3, 2});
+    Tap({0, 0});
+    Hold({4, 2}, {4, 3});
+    The<Touch>().Post({PointerInput::Kind::CancelAll});
+    Settle();
+    EXPECT_EQ(GameMain::Board().Grid().SavedEntries(), before);
+    EXPECT_FALSE(IsOpen("UnLockForm"));
+
+    followUntil(NoviceGuideStep::Produce1);
+    const int pieces = PieceCount();
+    Drag({5, 4}, {3, 2});
+    EXPECT_EQ(step(), NoviceGuideStep::Produce1);
+    Tap({5, 4});
+    Settle();
+    EXPECT_EQ(step(), NoviceGuideStep::Produce2);
+    EXPECT_EQ(PieceCount(), pieces + 1);
+    followUntil(NoviceGuideStep::ClickGameTask);
 }
 
 } // namespace

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(, BrokenAssetTest,
                                          std::pair{"Configs/DefaultConfig/DefaultConfig.txt", "one\tfield short"},
                                          std::pair{"Sprites/SpriteAtlas/UISpriteAtlas_0.png", std::nullopt},
                                          std::pair{"Fonts/English/MainFont.ttf", std::nullopt},
+                                         std::pair{"Map/CheckerBoard.asset", "1101 nonsense"},
                                          std::pair{"Scenes/Main.xml", "<node"}),
                          [](const auto& info) { return std::filesystem::path(info.param.first).stem().string(); });
 
