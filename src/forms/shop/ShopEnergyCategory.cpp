@@ -32,9 +32,9 @@ void ShopEnergyCategory::Open()
     ShowResetTime(TimeText);
     // The label follows the manager's countdown, which also runs while the game is in the background.
     coolDown.Stop();
-    coolDown = EveryFrame([&card = Card(EnergyPack::Free)](float) {
-        if (const int64_t left = GameMain::ShopManager().EnergyTime(); left != card.ShownTime())
-            card.ShowFreeTime(left);
+    coolDown = EveryFrame([this](float) {
+        if (GameMain::ShopManager().EnergyTime() != Card(EnergyPack::Free).ShownTime())
+            ShowItems();
     });
 }
 

@@ -73,7 +73,10 @@ void ShopItem::ShowPrice(const DRShop& row) const
 void ShopProduce::ShowFreeTime(int64_t seconds)
 {
     leftTime = seconds;
-    PriceText.SetText(seconds > 0 ? TimeUtility::SecToHour(seconds) : Localize("Free"));
+    if (seconds <= 0)
+        return;
+    PriceText.SetText(TimeUtility::SecToHour(seconds));
+    BuyBtn.interactable = false;
 }
 
 } // namespace Lumbrook

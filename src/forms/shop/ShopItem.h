@@ -27,6 +27,7 @@ protected:
 
     Label& BuyNumText = Bind<Label>("BuyNumText");
     Label& PriceText = Bind<Label>("PriceText");
+    Button& BuyBtn = Bind<Button>("BuyBtn");
 
 private:
     void ShowPrice(const DRShop& row) const;
@@ -35,7 +36,6 @@ private:
     Image& CurrencyImage = Bind<Image>("BuyBtn/Icon");
     Label& StorageCapacityTxt = Bind<Label>("StorageCapacityTxt");
     Button& InfoObj = Bind<Button>("InfoObj");
-    Button& BuyBtn = Bind<Button>("BuyBtn");
     int rowId = 0;
     int itemId = 0;
 };
@@ -45,7 +45,7 @@ class ShopProduce : public ShopItem {
 public:
     using ShopItem::ShopItem;
 
-    /// In place of the price: the wait for the next pack, or "Free".
+    /// After Init: a wait for the next pack takes the place of the price, and turns the button off.
     void ShowFreeTime(int64_t seconds);
     int64_t ShownTime() const { return leftTime; }
 
