@@ -2,6 +2,7 @@
 #include "data/TaskRows.h"
 #include "meta/events/BranchManager.h"
 #include "meta/story/TaskManager.h"
+#include "services/ScriptedServices.h"
 
 namespace Lumbrook {
 namespace {
@@ -159,6 +160,28 @@ TEST_F(BranchTest, ThePassPaysEachReachedLevelOnceAndEndsWithItsBranch)
     EXPECT_FALSE(GameMain::BranchManager().HasTicket());
     EXPECT_THAT(Saved().BranchTickets, IsEmpty());
     EXPECT_EQ(Pieces(Potion), 2);
+}
+
+TEST_F(BranchTest, ThePassHasTheStoresPriceAndACancelledPurchaseUnlocksNothing)
+{
+    const auto store = std::make_shared<ScriptedStore>();
+    options.platform = {.helperTypeName = "Pellfold.AndroidSDKHelper",
+                        .ads = std::make_shared<ScriptedAds>(),
+                        .store = store,
+                        .review = std::make_shared<ScriptedReview>()};
+    Launch();
+    store->listener.initialized();
+    Enter(1);
+    OpenTrack();
+    EXPECT_TRUE(Shows("€1.50"));
+    Click("BranchRewardForm/…/BuyBtn");
+    ASSERT_THAT(store->charges, ElementsAre("morvel_mermaid_pass"));
+    ExpectLog([&] {
+        store->listener.purchaseFailed(store->charges.front(), "UserCancelled", "");
+        game->Wait(1);
+    });
+    EXPECT_FALSE(GameMain::BranchManager().HasTicket());
+    EXPECT_TRUE(game->CanClick("BranchRewardForm/…/BuyBtn"));
 }
 
 TEST_F(BranchTest, AnOrderNeedsASeparatePieceForEachNeedAtTheMomentOfTheTap)
