@@ -16,22 +16,30 @@ Vec2 PixelOver(Vec3 interfacePoint)
 
 } // namespace
 
-bool FollowHand(Driver& game)
+std::optional<std::string> WhatTheHandAsks(const Driver& game)
 {
     const auto* overlay = Game::UI().Find<NoviceGuideForm>();
     if (!overlay)
-        return false;
-    if (constexpr auto TapToContinue = "NoviceGuideForm/BG"; game.CanClick(TapToContinue)) {
-        game.Click(TapToContinue);
-        return true;
-    }
+        return std::nullopt;
+    if (game.CanClick("NoviceGuideForm/BG"))
+        return "click NoviceGuideForm/BG";
 
+    const auto words = [](Vec2 pixel) { return fmt::format("{} {}", pixel.x, pixel.y); };
     const GuideCue cue = overlay->Cue();
     switch (cue.gesture) {
-    case GuideCue::Gesture::Tap: game.Tap(Driver::PixelOf(overlay->Root().Get("Hand"))); return true;
-    case GuideCue::Gesture::Drag: game.Swipe(PixelOver(cue.from), PixelOver(cue.to)); return true;
-    default: return false;
+    case GuideCue::Gesture::Tap: return "tap " + words(Driver::PixelOf(overlay->Root().Get("Hand")));
+    case GuideCue::Gesture::Drag:
+        return fmt::format("swipe {} {}", words(PixelOver(cue.from)), words(PixelOver(cue.to)));
+    default: return std::nullopt;
     }
+}
+
+bool FollowHand(Driver& game)
+{
+    const auto line = WhatTheHandAsks(game);
+    if (line)
+        game.Run(*line);
+    return line.has_value();
 }
 
 } // namespace Lumbrook

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/TemplateService.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void EntityLogic::Hide()
@@ -75,6 +77,11 @@ EntityLogic* EntityService::GetEntity(int id) const
 {
     const auto found = shown.find(id);
     return found == shown.end() ? nullptr : found->second.get();
+}
+
+size_t EntityService::Count(std::string_view group) const
+{
+    return std::ranges::count_if(shown, [&](const auto& entry) { return entry.second->group == group; });
 }
 
 EntityLogic* EntityService::EntityOf(const Node& node) const

@@ -50,10 +50,7 @@ class EntityService : private Owner {
 public:
     using Factory = std::unique_ptr<EntityLogic> (*)(Mount);
 
-    explicit EntityService(TemplateService& templates)
-        : templates(templates)
-    {
-    }
+    explicit EntityService(TemplateService& templates) : templates(templates) { }
 
     int GenerateSerialId() { return ++lastSerialId; }
 
@@ -75,7 +72,7 @@ public:
     /// The entity that a node, such as a collider that was hit, is part of.
     EntityLogic* EntityOf(const Node& node) const;
     bool IsLoading(int id) const { return loading.contains(id); }
-    size_t Count() const { return shown.size(); }
+    size_t Count(std::string_view group) const;
 
     void EndFrame() { hidden.clear(); }
 

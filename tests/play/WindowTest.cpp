@@ -1,0 +1,211 @@
+// The real program, in a real window, under a real mouse.
+
+#include "drive/Buttons.h"
+#include "engine/desktop/Desktop.h"
+#include "engine/scene/Stage.h"
+#include "framework/ui/UIHelper.h"
+#include "support/GameTest.h"
+#include "support/RealWindow.h"
+
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <future>
+#include <random>
+
+namespace Lumbrook {
+namespace {
+
+using testing::HasSubstr;
+
+class WindowTest : public GameTest {
+protected:
+    /// A rehearsal with the driver shows where things are.
+    WindowTest()
+    {
+        Given("UserData", UserData{.Level = 5});
+        Given("CheckerNeedData", CheckerNeedData{.BottomItemIds = {1201}});
+        Given("InventoryItemData", InventoryData{.Items = {{1202, CheckerType::NormalChecker}}});
+        Launch();
+        // High on the button, where the board has no button of its own.
+        start = PixelOf("MainForm/…/StartBtn") - Vec2{0, 30};
+        EnterBoard();
+        for (int cell = 0; cell < 63; ++cell)
+            cells[cell / 7][cell % 7] = Driver::PixelOfCell({cell / 7, cell % 7});
+        bag = PixelOf("GameForm/…/InventoryBtn");
+        rewardBar = The<Stage>().ScreenToWindow()(Vec2(UIHelper::MainRewardPos().Get()) * UnitsPerWorld);
+        Click("GameForm/…/InventoryBtn");
+        game->Wait(1);
+        bagSlot = PixelOf("InventoryForm/…/Btn");
+        bagClose = PixelOf("InventoryForm/…/CloseBtn");
+        game.reset();
+    }
+
+    static Vec2 PixelOf(std::string_view path)
+    {
+        for (const NamedButton& entry : ActiveButtons())
+            if (Matches(entry.path, path))
+                return Driver::PixelOf(*entry.button);
+        throw Error("no button {}", path);
+    }
+
+    bool Reported(std::string_view event) const
+    {
+        return real.Has("analytics.jsonl") && real.Read("analytics.jsonl").find(event) != std::string::npos;
+    }
+
+    template <class Record>
+    Record Saved(const char* key) const
+    {
+        return FromJson<Record>(nlohmann::json::parse(real.Read("settings.json")).at(key).get<std::string>());
+    }
+
+    ScratchFolder real;
+    VirtualDisplay display{real.path};
+    std::array<std::array<Vec2, 7>, 9> cells{};
+    Vec2 start{}, bag{}, rewardBar{}, bagSlot{}, bagClose{};
+};
+
+TEST_F(WindowTest, ANewPlayerGetsThroughTheOpeningToTheFirstMerge)
+{
+    ChildProcess process(display.GameLine(), real.path / "game.log");
+    ASSERT_TRUE(Eventually([&] {
+        display.Click(start);
+        return Reported("guide_step_5");
+    })) << real.Read("game.log");
+    ASSERT_TRUE(Eventually([&] {
+        display.Drag(cells[4][2], cells[4][3]);
+        SleepFor(0.5);
+        return Reported("guide_step_6");
+    }));
+
+    EXPECT_EQ(process.Stop(SIGTERM), 0);
+    EXPECT_THAT(real.Read("game.log"), testing::Not(HasSubstr("lumbrook:")));
+    EXPECT_THAT(real.Read("settings.json"), HasSubstr("Setting.Language"));
+}
+
+TEST(CommandLineTest, WhatCannotStartSaysWhyAndFails)
+{
+    const ScratchFolder folder;
+    const std::string program = Desktop::ExecutableFolder() / "lumbrook";
+    for (const auto& [option, complaint] :
+         {std::pair{"--size=540x960", "no display"}, {"--size=big", "Usage"}, {"--frobnicate", "Usage"}}) {
+        ChildProcess process(
+            {"-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", program, option, "--save-dir", folder.path},
+            folder.path / "log");
+        EXPECT_THAT(process.Wait(), testing::AllOf(testing::Gt(0), testing::Lt(128))) << option;
+        EXPECT_THAT(folder.Read("log"), HasSubstr(complaint));
+    }
+}
+
+/// No two pieces are alike, so none can merge. Those of rows 5 and 6 are a clock: one after another is moved two rows
+/// down, while the others go to and fro between board, bag and reward bar.
+class KillTest : public WindowTest {
+protected:
+    static constexpr int ClockPieces = 14;
+    static constexpr std::array Pieces{1201, 1202, 1203, 1204, 1205, 1206, 1207, 1301, 1302, 1303, 1304,
+                                       1305, 1306, 1307, 1501, 1502, 1503, 1504, 1505, 1506, 1507, 1601,
+                                       1602, 1603, 1604, 1605, 1606, 1607, 1801, 1802, 1803};
+
+    void Deal() const
+    {
+        CheckerItemData board;
+        CheckerNeedData bar;
+        for (int i = 0; i < std::ssize(Pieces); ++i)
+            if (i < ClockPieces + 7)
+                board.Items.push_back({Pieces[i], CheckerType::NormalChecker, i % 7, i < ClockPieces ? 5 + i / 7 : 0});
+            else
+                bar.BottomItemIds.push_back(Pieces[i]);
+        real.Write("settings.json",
+                   nlohmann::json{{"GuideData", ToJson(GuideData{NoviceGuideStep::GuideAllDone})},
+                                  {"UserData", ToJson(UserData{.Level = 5})},
+                                  {"InventoryItemData", ToJson(InventoryData{})},
+                                  {"CheckerItemData", ToJson(board)},
+                                  {"CheckerNeedData", ToJson(bar)}}
+                       .dump());
+    }
+
+    void Tick(int piece) const { display.Drag(cells[5 + piece / 7][piece % 7], cells[7 + piece / 7][piece % 7]); }
+
+    /// The last piece of the clock that the file shows as moved.
+    int SavedTick() const
+    {
+        int last = -1;
+        for (const CheckerItemAttr& cell : Saved<CheckerItemData>("CheckerItemData").Items)
+            if (cell.Row >= 7)
+                last = std::max(last, (cell.Row - 7) * 7 + cell.Col);
+        return last;
+    }
+
+    std::vector<int> SavedPieces() const
+    {
+        auto pieces = Saved<CheckerNeedData>("CheckerNeedData").BottomItemIds;
+        for (const auto& list :
+             {Saved<CheckerItemData>("CheckerItemData").Items, Saved<InventoryData>("InventoryItemData").Items})
+            for (const CheckerItemAttr& entry : list)
+                pieces.push_back(entry.ItemId);
+        return pieces;
+    }
+
+    void MoveSomething(Random& random) const
+    {
+        const int choice = random.Range(0, 4);
+        if (choice == 0)
+            return display.Click(rewardBar);
+        if (choice > 1)
+            return display.Drag(random.Pick(cells[0]), bag);
+        for (const Vec2 pixel : {bag, bagSlot, bagClose}) {
+            display.Click(pixel);
+            SleepFor(0.1);
+        }
+    }
+
+    /// Returns the last tick that was over five seconds old at the kill.
+    int PlayUntilKilled(ChildProcess& process, Random& random) const
+    {
+        EXPECT_TRUE(Eventually([&] {
+            display.Click(start);
+            Tick(0);
+            return SavedTick() == 0;
+        }));
+        const SystemClock clock;
+        const double killTime = random.Range(0.f, 9.f);
+        auto killer = std::async(std::launch::async, [&] {
+            SleepFor(killTime);
+            process.Stop(SIGKILL);
+        });
+        int due = 0;
+        for (int piece = 1; piece < ClockPieces && clock.RealSeconds() < killTime; ++piece) {
+            Tick(piece);
+            if (clock.RealSeconds() < killTime - 5)
+                due = piece;
+            MoveSomething(random);
+            SleepFor(0.2);
+        }
+        return due;
+    }
+};
+
+// LUMBROOK_KILLS=200 makes it a long run.
+TEST_F(KillTest, AKilledGameStartsAgainWithEveryPieceAndAllButTheLastSeconds)
+{
+    const char* wanted = std::getenv("LUMBROOK_KILLS");
+    Random random(wanted ? std::random_device{}() : 3);
+    for (int kills = wanted ? std::atoi(wanted) : 2; kills > 0 && !HasFailure(); --kills) {
+        Deal();
+        ChildProcess victim(display.GameLine(), real.path / "game.log");
+        const int due = PlayUntilKilled(victim, random);
+        EXPECT_GE(SavedTick(), due);
+        EXPECT_THAT(SavedPieces(), testing::UnorderedElementsAreArray(Pieces));
+
+        std::filesystem::remove(real.path / "analytics.jsonl");
+        ChildProcess next(display.GameLine(), real.path / "game.log");
+        EXPECT_TRUE(Eventually([&] { return Reported("property"); }));
+        EXPECT_EQ(next.Stop(SIGINT), 0);
+        EXPECT_THAT(real.Read("game.log"), testing::Not(HasSubstr("lumbrook:")));
+        EXPECT_THAT(SavedPieces(), testing::UnorderedElementsAreArray(Pieces));
+    }
+}
+
+} // namespace
+} // namespace Lumbrook

@@ -1,0 +1,125 @@
+#include "support/RealWindow.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/desktop/Desktop.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace Lumbrook {
+
+using namespace Engine;
+
+ChildProcess::ChildProcess(std::vector<std::string> line, const std::filesystem::path& log)
+{
+    line.insert(line.begin(), "env");
+    std::vector<char*> arguments;
+    for (std::string& word : line)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    const int failure = posix_spawnp(&pid, "env", &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (failure != 0)
+        throw Error("could not start {}", line.back());
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (pid != 0)
+        Stop(SIGTERM);
+}
+
+int ChildProcess::Wait()
+{
+    int status = 0;
+    if (!Eventually([&] { return waitpid(pid, &status, WNOHANG) != 0; })) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    pid = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int ChildProcess::Stop(int signal)
+{
+    kill(pid, signal);
+    return Wait();
+}
+
+VirtualDisplay::VirtualDisplay(std::filesystem::path scratch)
+    : folder(std::move(scratch)),
+      server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", Size.x, Size.y)},
+             folder / "display.log")
+{
+    // The server picks a free display and prints its number on a line of its own.
+    const bool started = Eventually([this] {
+        const std::string log = ReadFile(folder / "display.log");
+        for (const auto line : SplitLines(log))
+            if (ParseNumber<int>(line) && log.ends_with('\n'))
+                setting = fmt::format("DISPLAY=:{}", line);
+        return !setting.empty();
+    });
+    if (!started)
+        throw Error("Xvfb didn't start: {}", ReadFile(folder / "display.log"));
+}
+
+std::vector<std::string> VirtualDisplay::GameLine() const
+{
+    return {setting,
+            "SDL_VIDEODRIVER=x11",
+            "SDL_AUDIODRIVER=dummy",
+            "LC_ALL=C",
+            Desktop::ExecutableFolder() / "lumbrook",
+            "--save-dir",
+            folder,
+            "--size",
+            fmt::format("{}x{}", Size.x, Size.y)};
+}
+
+void VirtualDisplay::Click(Vec2 pixel) const
+{
+    Mouse(fmt::format("mousemove {:.0f} {:.0f} click 1", pixel.x, pixel.y));
+}
+
+void VirtualDisplay::Drag(Vec2 from, Vec2 to) const
+{
+    Mouse(fmt::format("mousemove {:.0f} {:.0f} mousedown 1 sleep 0.05 mousemove {:.0f} {:.0f} sleep 0.05 mouseup 1",
+                      from.x, from.y, to.x, to.y));
+}
+
+void VirtualDisplay::Mouse(const std::string& commands) const
+{
+    std::vector<std::string> line{setting, "xdotool"};
+    for (const auto word : SplitWords(commands))
+        line.emplace_back(word);
+    if (ChildProcess(line, folder / "mouse.log").Wait() != 0)
+        throw Error("xdotool failed: {}", ReadFile(folder / "mouse.log"));
+}
+
+void SleepFor(double seconds)
+{
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+bool Eventually(const std::function<bool()>& attempt)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (; std::chrono::steady_clock::now() < deadline; SleepFor(0.01))
+        if (attempt())
+            return true;
+    return false;
+}
+
+} // namespace Lumbrook

@@ -1,0 +1,54 @@
+// The real game as a process of its own, on a virtual X display with a real mouse.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Lumbrook {
+
+class ChildProcess {
+public:
+    /// `env` first, so the line may start with settings such as "DISPLAY=:5". All output goes to the log.
+    ChildProcess(std::vector<std::string> line, const std::filesystem::path& log);
+    ChildProcess(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    /// The exit code, or 128 plus the signal that ended it.
+    int Wait();
+    int Stop(int signal);
+
+private:
+    pid_t pid = 0;
+};
+
+class VirtualDisplay {
+public:
+    static constexpr glm::ivec2 Size{540, 960};
+
+    explicit VirtualDisplay(std::filesystem::path folder);
+
+    /// The command line of a game whose window fills this display, and whose saves are in the folder.
+    std::vector<std::string> GameLine() const;
+
+    void Click(Engine::Vec2 pixel) const;
+    void Drag(Engine::Vec2 from, Engine::Vec2 to) const;
+
+private:
+    void Mouse(const std::string& commands) const;
+
+    std::filesystem::path folder;
+    ChildProcess server;
+    std::string setting;
+};
+
+void SleepFor(double seconds);
+/// Tries again and again, for up to a minute.
+bool Eventually(const std::function<bool()>& attempt);
+
+} // namespace Lumbrook
