@@ -92,7 +92,8 @@ protected:
     {
         EXPECT_EQ(GameSetting::CurGuideData().GuideStep, Step::GuideAllDone);
         EXPECT_TRUE(GameMain::TaskManager().IsDone(1));
-        EXPECT_FALSE(IsOpen("NoviceGuideForm"));
+        game->Wait(0.1);
+        EXPECT_FALSE(HandShows());
     }
 };
 
@@ -102,7 +103,6 @@ TEST_F(GuideTest, LeadsFromAnEmptySaveToTheBag)
     options.platform.analytics = analytics;
     Launch();
     PlayTo(Step::GuideAllDone);
-    game->Wait(0.1);
     ExpectFinished();
     EXPECT_TRUE(IsOpen("InventoryForm"));
 
@@ -154,8 +154,12 @@ TEST_F(GuideTest, TheFirstLevelUpMayArriveOnTheBoard)
     Launch();
     PlayUntil([] { return GameMain::TaskManager().IsDone(2); });
     Click("MainForm/…/StartBtn");
-    PlayTo(Step::ClickBottomItem);
-    EXPECT_TRUE(OnBoard());
+    WaitForScene();
+    ASSERT_TRUE(OnBoard() && IsOpen("LevelUpForm"));
+    game->Wait(0.5);
+    EXPECT_TRUE(FollowHand(*game));
+    game->Wait(0.6);
+    EXPECT_EQ(CurStep(), Step::ClickBottomItem);
     EXPECT_EQ(GameMain::GameManager().Level(), 2);
     PlayTo(Step::GuideAllDone);
 }

@@ -61,6 +61,12 @@ Vec3 PointOver(Cell cell)
     return Game::MainCamera().WorldToInterfacePoint(BoardManager::GetPosition(cell.row, cell.col));
 }
 
+bool GeneratorIsInPlace()
+{
+    const auto& piece = GameMain::Board().Grid().GetTile(Generator.row, Generator.col).TileData;
+    return piece && piece->Type() == ItemType::ResBox;
+}
+
 GuideCue TapAt(Vec3 point, int talk = NoTip)
 {
     return {talk, GuideCue::Gesture::Tap, point, point};
@@ -125,7 +131,7 @@ GuideCue GuideManager::BoardCue() const
     case Step::TempEnd:
         if (show4th)
             return TapAt(UIHelper::GameStarPos().Get(), NextTaskTip);
-        return BoardHand ? TapAt(PointOver(Generator)) : GuideCue{};
+        return BoardHand && GeneratorIsInPlace() ? TapAt(PointOver(Generator)) : GuideCue{};
     case Step::ClickBottomItem: return TapAt(UIHelper::MainRewardPos().Get(), TapItTip);
     case Step::WaitInventory: return bagHand ? TapAt(UIHelper::GameBagPos().Get(), BagTip) : GuideCue{};
     default: return {};

@@ -247,7 +247,6 @@ void GuideManager::ClickBag()
         return;
     SaveStep(curStep);
     EventTrack::GuideComplete();
-    guideForm->Close();
 }
 
 } // namespace Lumbrook
