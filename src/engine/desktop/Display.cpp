@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <thread>
+#include <utility>
 
 namespace Engine {
 namespace {
