@@ -24,6 +24,14 @@ bool Payable(ItemCount reward)
     return Table<DRItem>().Has(reward.x) && reward.y > 0 && reward.y <= MostPieces;
 }
 
+void Give(ItemCount reward, GameMode board, std::optional<Vec3> from)
+{
+    if (board != GameMode::Activity || reward.x < GameConstant::FirstItemId)
+        return GameMain::GameManager().Grant(reward, from);
+    for (int piece = 0; piece < reward.y; ++piece)
+        GameMain::BoardActivity().AddRewardItem(reward.x, true);
+}
+
 } // namespace
 
 void PendingRewards::Init()
@@ -58,23 +66,20 @@ RewardTicket PendingRewards::Add(std::vector<ItemCount> rewards, GameMode board)
 
 void PendingRewards::Pay(RewardTicket ticket, const std::vector<Vec3>& from)
 {
-    const auto found = std::ranges::find(entries, ticket, &Entry::ticket);
-    if (found == entries.end())
-        return;
-    // It leaves the list first, because paying may earn more: experience brings a level, and a bridge a task's gold.
-    const Entry entry = std::move(*found);
-    entries.erase(found);
-    Save();
-
-    for (size_t i = 0; i < entry.Rewards.size(); ++i) {
-        const ItemCount reward = entry.Rewards[i];
-        if (entry.Board == GameMode::Activity && reward.x >= GameConstant::FirstItemId)
-            for (int piece = 0; piece < reward.y; ++piece)
-                GameMain::BoardActivity().AddRewardItem(reward.x, true);
-        else if (from.empty())
-            GameMain::GameManager().Grant(reward);
-        else
-            GameMain::GameManager().Grant(reward, from[std::min(i, from.size() - 1)]);
+    // Each reward leaves the list just before it is given, and the entry is looked up anew, because giving one may
+    // earn more (experience brings a level) or write the save file (a bridge completes a task).
+    for (size_t i = 0;; ++i) {
+        const auto entry = std::ranges::find(entries, ticket, &Entry::ticket);
+        if (entry == entries.end())
+            return;
+        if (entry->Rewards.empty()) {
+            entries.erase(entry);
+            return Save();
+        }
+        const ItemCount reward = entry->Rewards.front();
+        entry->Rewards.erase(entry->Rewards.begin());
+        Save();
+        Give(reward, entry->Board, from.empty() ? std::nullopt : std::optional(from[std::min(i, from.size() - 1)]));
     }
 }
 

@@ -7,6 +7,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+constexpr int LilyPads = 30001, LilyPadsTask = 10001, FairTicket = 70001;
+
 using OwedRewards = EconomyTest;
 
 TEST_F(OwedRewards, ATicketPaysOnce)
@@ -28,7 +30,6 @@ TEST_F(OwedRewards, ATicketPaysOnce)
 
 TEST_F(OwedRewards, WhatAKilledGameOwedIsPaidAtTheNextStartEachToItsPlace)
 {
-    constexpr int LilyPads = 30001, LilyPadsTask = 10001, FairTicket = 70001;
     Launch();
     std::ignore = GameMain::Pending().Add({{Gold, 500}, {Seed, 1}, {LilyPads, 1}});
     std::ignore = GameMain::Pending().Add({{FairTicket, 1}}, GameMode::Activity);
@@ -43,6 +44,15 @@ TEST_F(OwedRewards, WhatAKilledGameOwedIsPaidAtTheNextStartEachToItsPlace)
         EXPECT_THAT(GameSetting::CurTaskData().DoneTasks, ElementsAre(LilyPadsTask));
         game->Wait(5);
     }
+}
+
+TEST_F(OwedRewards, AWriteInTheMiddleOfPayingNeitherLosesNorRepeatsAnything)
+{
+    Launch();
+    // The bridge's task writes the save file at once.
+    GameMain::Pending().Pay(GameMain::Pending().Add({{Diamond, 1}, {LilyPads, 1}, {Diamond, 300}}));
+    CrashAndRelaunch();
+    EXPECT_EQ(Player().Diamond(), UserData{}.Diamond + 301);
 }
 
 TEST_F(OwedRewards, ALevelThatALeftoverBringsWaitsForItsOwnPopUp)
