@@ -2,6 +2,7 @@
 #include "drive/Guide.h"
 
 #include "board/BoardMainManager.h"
+#include "engine/scene/Camera.h"
 #include "forms/home/NoviceGuideForm.h"
 #include "framework/GameMain.h"
 #include "meta/economy/GameManager.h"
@@ -234,6 +235,23 @@ TEST_P(StrayFingerTest, CannotStrandThePlayer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StrayFingerTest, testing::Range(1, 5));
+
+TEST_F(GuideTest, TheMapHoldsStillUntilTheFirstTaskIsDoneAndNoLonger)
+{
+    const auto swipeMovesMap = [this] {
+        const Vec3 before = Game::MainCamera().position;
+        game->Swipe({400, 700}, {250, 700});
+        return Game::MainCamera().position != before;
+    };
+    Launch();
+    PlayUntil([] { return CurStep() == Step::BackMainScene && IsOpen("MainForm"); });
+    WaitForScene();
+    EXPECT_FALSE(swipeMovesMap());
+
+    PlayTo(Step::TempEnd);
+    game->Wait(0.5);
+    EXPECT_TRUE(swipeMovesMap());
+}
 
 } // namespace
 } // namespace Lumbrook

@@ -22,6 +22,7 @@ constexpr float FacingLeft = 1;
 constexpr float FacingRight = -1;
 
 constexpr float WalkSpeed = 1; // world units a second
+constexpr float SameSpot = 0.01f;
 constexpr float LeastStand = 3, MostStand = 6;
 constexpr std::array IdleChances{30, 25, 25, 15, 5};
 
@@ -72,10 +73,12 @@ void PlayerEntity::ChangePosition(const WayObjectAttr& way)
 
 Routine PlayerEntity::Walk(WayObjectAttr way)
 {
+    const bool isThere = rig.alpha == 1 && glm::distance(Vec2(Root().position), Vec2(way.Start)) < SameSpot;
     Root().position = Standing(way.Start);
     rig.scale.x = way.End.x > way.Start.x ? FacingRight : FacingLeft;
     rig.SetAnimation("Stand1", true);
-    co_await Appear(doing);
+    if (!isThere)
+        co_await Appear(doing);
 
     rig.SetAnimation("Walk", true);
     isWalk = true;
