@@ -154,9 +154,10 @@ TEST_F(GuideTest, TheFirstLevelUpMayArriveOnTheBoard)
 {
     Launch();
     PlayUntil([] { return GameMain::TaskManager().IsDone(2); });
-    Click("MainForm/…/StartBtn");
-    WaitForScene();
-    ASSERT_TRUE(OnBoard() && IsOpen("LevelUpForm"));
+    game->Frame();
+    EnterBoard();
+    ASSERT_TRUE(OnBoard());
+    WaitUntil([] { return IsOpen("LevelUpForm"); });
     game->Wait(0.5);
     EXPECT_TRUE(FollowHand(*game));
     game->Wait(0.6);
