@@ -9,7 +9,7 @@
 namespace Lumbrook {
 namespace {
 
-class Settings : public GameTest {
+class SettingFormTest : public GameTest {
 protected:
     void OpenSettings()
     {
@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(Settings, TheSwitchesMuteTheirGroupsAndAreKept)
+TEST_F(SettingFormTest, TheSwitchesMuteTheirGroupsAndAreKept)
 {
     OpenSettings();
     Click("SettingForm/…/SoundToggle");
@@ -33,7 +33,7 @@ TEST_F(Settings, TheSwitchesMuteTheirGroupsAndAreKept)
     EXPECT_TRUE(SoundExtension::IsMuted("Music"));
 }
 
-TEST_F(Settings, OnlyTheOtherLanguageRestartsTheGameAndProgressIsKept)
+TEST_F(SettingFormTest, OnlyTheOtherLanguageRestartsTheGameAndProgressIsKept)
 {
     OpenSettings();
     GameSetting::CurUserData().Gold = 123;
@@ -48,7 +48,7 @@ TEST_F(Settings, OnlyTheOtherLanguageRestartsTheGameAndProgressIsKept)
     EXPECT_TRUE(Shows("123"));
 }
 
-TEST_F(Settings, SigningInAndOutTakeTurnsAndAFailureIsShown)
+TEST_F(SettingFormTest, SigningInAndOutTakeTurnsAndAFailureIsShown)
 {
     OpenSettings();
     EXPECT_FALSE(game->CanClick("SettingForm/…/LogoutBtnObj"));
@@ -63,7 +63,7 @@ TEST_F(Settings, SigningInAndOutTakeTurnsAndAFailureIsShown)
     EXPECT_TRUE(game->CanClick("SettingForm/…/LoginBtnObj"));
 }
 
-TEST_F(Settings, OnlyFourStarsOrMoreLeadToTheStore)
+TEST_F(SettingFormTest, OnlyFourStarsOrMoreLeadToTheStore)
 {
     const auto review = std::make_shared<ScriptedReview>();
     review->answer = "asked";

@@ -4,6 +4,8 @@
 #include "assets/check/Supply.h"
 #include "framework/GameConstant.h"
 
+#include <utility>
+
 namespace Assets {
 
 using namespace Lumbrook;
