@@ -12,11 +12,7 @@ namespace {
 
 class Behaviour : public Node {
 public:
-    explicit Behaviour(const Blueprint& blueprint)
-        : Node(blueprint)
-    {
-        EnableUpdates();
-    }
+    explicit Behaviour(const Blueprint& blueprint) : Node(blueprint) { EnableUpdates(); }
 };
 
 /// Hides its parent some time after each showing.
@@ -99,8 +95,7 @@ class RotationUtility final : public Behaviour {
 /// Flips its parent's picture through a list of sprites.
 class UIFrameAnimation final : public Behaviour {
 public:
-    explicit UIFrameAnimation(const Blueprint& blueprint)
-        : Behaviour(blueprint)
+    explicit UIFrameAnimation(const Blueprint& blueprint) : Behaviour(blueprint)
     {
         for (const std::string& sprite : Source().Words("Sprites"))
             Sprites.push_back(&blueprint.SpriteNamed(sprite));

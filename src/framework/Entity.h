@@ -7,11 +7,7 @@
 namespace Pellfold {
 
 struct EntityData {
-    EntityData(int id, int typeId)
-        : Id(id)
-        , TypeId(typeId)
-    {
-    }
+    EntityData(int id, int typeId) : Id(id), TypeId(typeId) { }
     virtual ~EntityData() = default;
 
     const int Id;

@@ -38,7 +38,8 @@ protected:
 
         std::vector<DRRewardTreasure> chests;
         for (int chest = 1; chest <= 5; ++chest)
-            chests.push_back({.Id = chest, .Name{}, .Image{}, .Reward_1 = Gold, .Reward_Num_1 = 10000 * chest, .Probability = 1});
+            chests.push_back(
+                {.Id = chest, .Name{}, .Image{}, .Reward_1 = Gold, .Reward_Num_1 = 10000 * chest, .Probability = 1});
         GivenRows(chests);
     }
 

@@ -87,7 +87,8 @@ std::optional<Vec2> PointOn(const Button& button)
     // Only a button as large as the screen is worth trying at its edges.
     const bool backdrop = button.Size().x >= Stage::ReferenceSize.x;
     for (const Vec2 share : std::span(Tries).first(backdrop ? Tries.size() : 1))
-        if (const Vec2 point = ToScreen(button)(button.Bounds().At(share)); The<Touch>().ClickTargetAt(point) == &button)
+        if (const Vec2 point = ToScreen(button)(button.Bounds().At(share));
+            The<Touch>().ClickTargetAt(point) == &button)
             return point;
     return std::nullopt;
 }

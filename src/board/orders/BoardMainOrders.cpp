@@ -1,6 +1,5 @@
 // The order operations of the main board.
 #include "board/BoardMainManager.h"
-
 #include "framework/GameMain.h"
 #include "meta/guide/GuideManager.h"
 #include "services/EventTrack.h"

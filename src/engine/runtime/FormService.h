@@ -57,10 +57,7 @@ class FormService : private Owner {
 public:
     using Factory = std::unique_ptr<FormLogic> (*)(Mount);
 
-    explicit FormService(TemplateService& templates)
-        : templates(templates)
-    {
-    }
+    explicit FormService(TemplateService& templates) : templates(templates) { }
 
     void AddGroup(std::string name, Node& root, int depth);
     /// Tells which class serves a template.

@@ -17,10 +17,7 @@ std::optional<Language> ParseLanguage(std::string_view name);
 
 class Localization {
 public:
-    explicit Localization(Language systemLanguage)
-        : language(systemLanguage)
-    {
-    }
+    explicit Localization(Language systemLanguage) : language(systemLanguage) { }
 
     Language language;
 

@@ -17,10 +17,7 @@ namespace Engine {
 
 /// Any file, as its bytes. Every other kind of asset is likewise a type constructed from a path.
 struct TextAsset {
-    explicit TextAsset(const std::filesystem::path& file)
-        : text(ReadFile(file))
-    {
-    }
+    explicit TextAsset(const std::filesystem::path& file) : text(ReadFile(file)) { }
     std::string text;
 };
 
@@ -29,10 +26,7 @@ public:
     using FailureHandler = std::function<void(const std::string& reason)>;
 
     /// `folder` is what "Assets" at the start of every asset path stands for.
-    explicit ResourceService(std::filesystem::path folder)
-        : folder(std::move(folder))
-    {
-    }
+    explicit ResourceService(std::filesystem::path folder) : folder(std::move(folder)) { }
 
     /// The variant for the language in use. No asset has one yet: languages have folders of their own.
     std::string currentVariant;

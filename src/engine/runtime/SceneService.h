@@ -7,10 +7,7 @@ namespace Engine {
 
 class SceneService {
 public:
-    explicit SceneService(TemplateService& templates)
-        : templates(templates)
-    {
-    }
+    explicit SceneService(TemplateService& templates) : templates(templates) { }
 
     void LoadScene(const Owner& owner, const std::string& path, int priority, std::function<void()> onLoaded,
                    ResourceService::FailureHandler onFailed);

@@ -11,8 +11,7 @@ namespace {
 
 /// The device decodes the file itself.
 struct SoundFile {
-    explicit SoundFile(const std::filesystem::path& path)
-        : file(path)
+    explicit SoundFile(const std::filesystem::path& path) : file(path)
     {
         if (!std::filesystem::is_regular_file(path))
             throw Error("{}: no such sound", file);

@@ -29,11 +29,7 @@ struct PlaySoundParams {
 
 class SoundService {
 public:
-    SoundService(AudioDevice& device, ResourceService& resources)
-        : device(device)
-        , resources(resources)
-    {
-    }
+    SoundService(AudioDevice& device, ResourceService& resources) : device(device), resources(resources) { }
     SoundService(const SoundService&) = delete;
     ~SoundService() { StopAllSounds(); }
 

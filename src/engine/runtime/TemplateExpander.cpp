@@ -91,7 +91,8 @@ void TemplateExpander::ApplyStyles(Markup& element, const Markup& styled, int de
         if (style == styles.end() || depth > MaxDepth)
             throw styled.Fault(fmt::format("the style '{}' is missing or builds on itself", name));
         for (const auto& attribute : style->attributes)
-            if (attribute.name != "name" && std::ranges::count(element.attributes, attribute.name, &Markup::Attribute::name) == 0)
+            if (attribute.name != "name"
+                && std::ranges::count(element.attributes, attribute.name, &Markup::Attribute::name) == 0)
                 element.Set(attribute.name, attribute.value);
         ApplyStyles(element, *style, depth + 1);
     }

@@ -12,10 +12,7 @@ public:
     /// Finds a shared part by name. The part "Styles" holds the styles.
     using PartSource = std::function<const Markup&(const std::string& name)>;
 
-    explicit TemplateExpander(PartSource parts)
-        : parts(std::move(parts))
-    {
-    }
+    explicit TemplateExpander(PartSource parts) : parts(std::move(parts)) { }
 
     Markup Expand(Markup element, int depth = 0) const;
 

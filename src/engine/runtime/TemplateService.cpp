@@ -18,9 +18,7 @@
 namespace Engine {
 
 TemplateService::TemplateService(ResourceService& resources, const Localization& localization, std::string assetRoot)
-    : resources(resources)
-    , localization(localization)
-    , assetRoot(std::move(assetRoot))
+    : resources(resources), localization(localization), assetRoot(std::move(assetRoot))
 {
     Register<Node>("node");
     Register<Node>("data");

@@ -11,10 +11,7 @@ namespace Engine {
 class Localization;
 
 struct MarkupAsset {
-    explicit MarkupAsset(const std::filesystem::path& file)
-        : root(Markup::Parse(ReadFile(file), file.string()))
-    {
-    }
+    explicit MarkupAsset(const std::filesystem::path& file) : root(Markup::Parse(ReadFile(file), file.string())) { }
     Markup root;
 };
 
@@ -37,7 +34,8 @@ public:
 
     /// As Instantiate, on a later frame. An Error thrown by `onBuilt` counts as a failure too and undoes the tree.
     void Load(const Owner& owner, const std::string& path, int priority, Handle<Node> parent,
-              std::function<void(Node&)> onBuilt, ResourceService::FailureHandler onFailed = ResourceService::LogFailure);
+              std::function<void(Node&)> onBuilt,
+              ResourceService::FailureHandler onFailed = ResourceService::LogFailure);
 
     const Sprite* FindSprite(std::string_view name) override;
     const Sprite& TextureNamed(std::string_view name) override;

@@ -20,11 +20,7 @@ struct Mount {
 ///     std::deque<GiftItem> Rewards = Each<GiftItem>("Rewards");
 class View : public Owner {
 public:
-    explicit View(Mount mount)
-        : Owner(mount.owner)
-        , root(mount.root)
-    {
-    }
+    explicit View(Mount mount) : Owner(mount.owner), root(mount.root) { }
 
     Node& Root() const { return root; }
     bool Active() const { return root.Active(); }

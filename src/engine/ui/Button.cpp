@@ -4,9 +4,7 @@
 
 namespace Engine {
 
-Button::Button(const Blueprint& blueprint)
-    : Image(blueprint)
-    , transition(blueprint.markup.Flag("transition", true))
+Button::Button(const Blueprint& blueprint) : Image(blueprint), transition(blueprint.markup.Flag("transition", true))
 {
     blocksTouch = true;
 }

@@ -15,9 +15,7 @@ constexpr float RestSpeed = 0.05f; // world units a second
 
 } // namespace
 
-CameraGestures::CameraGestures(const Blueprint& blueprint)
-    : Node(blueprint)
-    , sizeRange(blueprint.markup.Pair("zoom"))
+CameraGestures::CameraGestures(const Blueprint& blueprint) : Node(blueprint), sizeRange(blueprint.markup.Pair("zoom"))
 {
     auto& touch = The<Touch>();
     touch.FingerDown.Add(life, [this](const Finger& finger) {

@@ -6,9 +6,7 @@
 
 namespace Engine {
 
-Image::Image(const Blueprint& blueprint)
-    : Widget(blueprint)
-    , stretch(blueprint.markup.Flag("stretch"))
+Image::Image(const Blueprint& blueprint) : Widget(blueprint), stretch(blueprint.markup.Flag("stretch"))
 {
     ReadPicture(blueprint);
     if (sprite && !blueprint.markup.Has("size") && anchors.min == anchors.max)

@@ -11,13 +11,10 @@
 namespace Engine {
 
 Label::Label(const Blueprint& blueprint)
-    : Widget(blueprint)
-    , color(blueprint.markup.Colour("color"))
-    , text(blueprint.markup.Text("raw", ""))
-    , fontSize(blueprint.markup.Number("font"))
-    , outlineWidth(blueprint.markup.Number("outline", 0))
-    , outlineColor(blueprint.markup.Colour("outlineColor"))
-    , alignment(blueprint.markup.Choice<float>("align", {{"centre", 0.5f}, {"left", 0.f}, {"right", 1.f}}),
+    : Widget(blueprint), color(blueprint.markup.Colour("color")), text(blueprint.markup.Text("raw", "")),
+      fontSize(blueprint.markup.Number("font")), outlineWidth(blueprint.markup.Number("outline", 0)),
+      outlineColor(blueprint.markup.Colour("outlineColor")),
+      alignment(blueprint.markup.Choice<float>("align", {{"centre", 0.5f}, {"left", 0.f}, {"right", 1.f}}),
                 blueprint.markup.Choice<float>("valign", {{"centre", 0.5f}, {"bottom", 0.f}, {"top", 1.f}}))
 {
     if (const std::string key = blueprint.markup.Text("text", ""); !key.empty()) {

@@ -16,13 +16,10 @@ struct Line {
 } // namespace
 
 LayoutGroup::LayoutGroup(const Blueprint& blueprint)
-    : Widget(blueprint)
-    , gap(blueprint.markup.Pair("gap", Vec2{0}))
-    , padding(blueprint.markup.Sides("padding"))
-    , alignment(blueprint.markup.Choice<float>("align", {{"centre", 0.5f}, {"left", 0.f}, {"right", 1.f}}),
-                blueprint.markup.Choice<float>("valign", {{"centre", 0.5f}, {"top", 0.f}, {"bottom", 1.f}}))
-    , fit(blueprint.markup.Flag("fit"))
-    , horizontal(blueprint.markup.tag == "row")
+    : Widget(blueprint), gap(blueprint.markup.Pair("gap", Vec2{0})), padding(blueprint.markup.Sides("padding")),
+      alignment(blueprint.markup.Choice<float>("align", {{"centre", 0.5f}, {"left", 0.f}, {"right", 1.f}}),
+                blueprint.markup.Choice<float>("valign", {{"centre", 0.5f}, {"top", 0.f}, {"bottom", 1.f}})),
+      fit(blueprint.markup.Flag("fit")), horizontal(blueprint.markup.tag == "row")
 {
     if (blueprint.markup.tag == "grid")
         columns = static_cast<size_t>(std::max(1, blueprint.markup.Int("columns")));

@@ -9,15 +9,14 @@ namespace Engine {
 namespace {
 
 constexpr float UnitsPerNotch = 90;
-constexpr float Friction = 3.5f;       // per second
-constexpr float SpringRate = 14;       // per second
-constexpr float RubberBandReach = 60;  // the overshoot at which the content follows the finger half as fast
+constexpr float Friction = 3.5f;      // per second
+constexpr float SpringRate = 14;      // per second
+constexpr float RubberBandReach = 60; // the overshoot at which the content follows the finger half as fast
 
 } // namespace
 
 ScrollView::ScrollView(const Blueprint& blueprint)
-    : Widget(blueprint)
-    , axis(blueprint.markup.Choice<int>("axis", {{"vertical", 1}, {"horizontal", 0}}))
+    : Widget(blueprint), axis(blueprint.markup.Choice<int>("axis", {{"vertical", 1}, {"horizontal", 0}}))
 {
     if (blueprint.markup.children.empty())
         throw blueprint.markup.Fault("a scroll view needs content");

@@ -9,11 +9,7 @@ namespace Engine {
 
 class SwipeArea : public Widget {
 public:
-    explicit SwipeArea(const Blueprint& blueprint)
-        : Widget(blueprint)
-    {
-        blocksTouch = true;
-    }
+    explicit SwipeArea(const Blueprint& blueprint) : Widget(blueprint) { blocksTouch = true; }
 
     std::function<void(const Finger&)> onBegin = [](const Finger&) {};
     std::function<void(const Finger&)> onEnd = [](const Finger&) {};

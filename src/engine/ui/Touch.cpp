@@ -28,7 +28,9 @@ bool Finger::IsOverGui() const
 
 Widget* Touch::WidgetAt(Vec2 point) const
 {
-    const auto blocks = [](const Node& node) { return node.IsWidget() && static_cast<const Widget&>(node).blocksTouch; };
+    const auto blocks = [](const Node& node) {
+        return node.IsWidget() && static_cast<const Widget&>(node).blocksTouch;
+    };
     Node* found = stage.Frontmost(stage.Interface(), Stage::InterfaceToScreen(), point, blocks);
     if (const Camera* camera = stage.MainCamera(); camera && !found)
         found = stage.Frontmost(camera->Layer(), camera->WorldToScreen(), point, blocks);

@@ -35,10 +35,7 @@ struct Finger {
 
 class Touch {
 public:
-    explicit Touch(Stage& stage)
-        : stage(stage)
-    {
-    }
+    explicit Touch(Stage& stage) : stage(stage) { }
 
     // Raised for every finger, over the interface or not. A tap follows its FingerUp.
     Signal<const Finger&> FingerDown, FingerUpdate, FingerUp, FingerTap;

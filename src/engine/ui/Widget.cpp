@@ -37,12 +37,9 @@ Rect ReadPlace(const Markup& markup, std::string_view attribute)
 } // namespace
 
 Widget::Widget(const Blueprint& blueprint)
-    : Node(blueprint)
-    , anchors(ReadPlace(blueprint.markup, "anchor"))
-    , pivot(ReadPlace(blueprint.markup, "pivot").Centre())
-    , blocksTouch(blueprint.markup.Flag("blocks"))
-    , sizeDelta(blueprint.markup.Pair("size", Vec2{0}))
-    , clips(blueprint.markup.Flag("clip"))
+    : Node(blueprint), anchors(ReadPlace(blueprint.markup, "anchor")),
+      pivot(ReadPlace(blueprint.markup, "pivot").Centre()), blocksTouch(blueprint.markup.Flag("blocks")),
+      sizeDelta(blueprint.markup.Pair("size", Vec2{0})), clips(blueprint.markup.Flag("clip"))
 {
     const auto [left, top, right, bottom] = blueprint.markup.Sides("inset");
     const Vec2 lost{left + right, top + bottom};

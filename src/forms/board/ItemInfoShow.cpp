@@ -168,16 +168,12 @@ void ItemInfoShow::ShowActions()
     itemNeedArea.SetActive(offer == Offer::Feed);
 
     switch (offer) {
-    case Offer::UnlockNet:
-        return unlockNumTxt.SetNumber(curShowEntity->TileData().UnlockSpiderPrice());
-    case Offer::BreakBubble:
-        return bubbleCostNum.SetNumber(curShowEntity->TileData().BreakBubblePrice());
-    case Offer::Sell:
-        return sellPriceTxt.SetNumber(curShowEntity->TileData().SellPrice());
+    case Offer::UnlockNet: return unlockNumTxt.SetNumber(curShowEntity->TileData().UnlockSpiderPrice());
+    case Offer::BreakBubble: return bubbleCostNum.SetNumber(curShowEntity->TileData().BreakBubblePrice());
+    case Offer::Sell: return sellPriceTxt.SetNumber(curShowEntity->TileData().SellPrice());
     case Offer::OpenChest:
         return openTimeTxt.SetText(TimeUtility::SecToTime(curShowEntity.As<TileChestEntity>()->OpenNeedTime()));
-    case Offer::Feed:
-        return itemNeedArea.Init(curShowEntity.As<TileSpecialEntity>()->SpecialData());
+    case Offer::Feed: return itemNeedArea.Init(curShowEntity.As<TileSpecialEntity>()->SpecialData());
     case Offer::SpeedUp: {
         const TileTimedEntity& timed = *curShowEntity.As<TileTimedEntity>();
         const int left = timed.CurColdTime();
@@ -185,8 +181,7 @@ void ItemInfoShow::ShowActions()
         return SpeedPriceText.SetNumber(timed.SpeedPrice());
     }
     case Offer::AdForBubble:
-    case Offer::Nothing:
-        return;
+    case Offer::Nothing: return;
     }
 }
 

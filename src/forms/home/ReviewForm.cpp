@@ -44,7 +44,7 @@ void ReviewForm::SetStars(int count)
 {
     starNum = count;
     BtnImage.material = count == 0 ? ArtExtension::GetUIGreyMat() : nullptr;
-    for (int i = 0; Node* star : StarObjs)
+    for (int i = 0; Node * star : StarObjs)
         star->SetActive(i++ < count);
 }
 

@@ -8,8 +8,7 @@ constexpr auto Opening = "3";
 
 } // namespace
 
-LoadForm::LoadForm(Mount mount)
-    : UGuiForm(mount)
+LoadForm::LoadForm(Mount mount) : UGuiForm(mount)
 {
     openFade = false;
 }

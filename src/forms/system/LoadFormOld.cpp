@@ -12,8 +12,7 @@ constexpr float HoldSeconds = 0.5f;
 
 } // namespace
 
-LoadFormOld::LoadFormOld(Mount mount)
-    : UGuiForm(mount)
+LoadFormOld::LoadFormOld(Mount mount) : UGuiForm(mount)
 {
     openFade = false;
 }

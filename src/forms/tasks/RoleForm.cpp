@@ -14,7 +14,7 @@ void RoleForm::OnOpen(const Argument& userData)
 {
     UGuiForm::OnOpen(userData);
     ShowReward.SetActive(false);
-    for (int slot = 0; RoleItemView& item : Items) {
+    for (int slot = 0; RoleItemView & item : Items) {
         item.SetActive(slot < GameMain::GameManager().RoleNum());
         if (item.Active())
             item.Init(slot);

@@ -34,14 +34,15 @@ void OpenTipForm(std::string_view key)
     OpenUIForm(UIFormId::TipForm, std::string(key));
 }
 
-std::optional<int> OpenGoldEffectForm(RewardType type, int num, Vec3 position, bool world, std::function<void()> endAction)
+std::optional<int> OpenGoldEffectForm(RewardType type, int num, Vec3 position, bool world,
+                                      std::function<void()> endAction)
 {
     const auto end = UIHelper::EffectEndPos(type);
     if (!end)
         return std::nullopt;
     return OpenUIForm(UIFormId::GoldEffectForm,
-                   GoldEffectArgs{position, UIHelper::GetRewardSprite(type), *end, num, world, GoldEffectDir::Down,
-                                  std::move(endAction), UIHelper::EffectSound(type)});
+                      GoldEffectArgs{position, UIHelper::GetRewardSprite(type), *end, num, world, GoldEffectDir::Down,
+                                     std::move(endAction), UIHelper::EffectSound(type)});
 }
 
 void OpenItemEffectForm(const Sprite* sprite, Vec3 start, std::function<void()> endAction)

@@ -23,7 +23,8 @@ bool IsOpenOrLoading(UIFormId id);
 void OpenTipForm(std::string_view key);
 
 /// Flies icons to the top bar. Without a top bar there is no flight, and `endAction` is not called.
-std::optional<int> OpenGoldEffectForm(RewardType type, int num, Vec3 position, bool world, std::function<void()> endAction = {});
+std::optional<int> OpenGoldEffectForm(RewardType type, int num, Vec3 position, bool world,
+                                      std::function<void()> endAction = {});
 /// Flies an item from a point of the interface to the reward bar.
 void OpenItemEffectForm(const Sprite* sprite, Vec3 start, std::function<void()> endAction = {});
 

@@ -8,8 +8,7 @@ void UITab::Selected(bool enable) const
         mark->SetActive(enable);
 }
 
-UITabManager::UITabManager(Mount mount)
-    : View(mount)
+UITabManager::UITabManager(Mount mount) : View(mount)
 {
     for (size_t index = 0; index < Tabs.size(); ++index)
         Tabs[index].OnClick("", [this, index] { ClickTab(index); });

@@ -8,8 +8,8 @@ namespace Pellfold {
 
 class UITab : public View {
 public:
-    using View::View;
     using View::OnClick;
+    using View::View;
 
     /// Shows the tab's "Selected" node, if it has one.
     void Selected(bool enable) const;

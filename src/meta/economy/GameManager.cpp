@@ -183,12 +183,8 @@ void GameManager::Grant(ItemCount reward, std::optional<Vec3> from)
 void GameManager::AddReward(RewardType type, int num, bool reflash)
 {
     switch (type) {
-    case RewardType::Gold:
-        AddGold(num, reflash);
-        return EventTrack::GetGold(num);
-    case RewardType::Diamond:
-        AddDiamond(num, reflash);
-        return EventTrack::GetDiamond(num);
+    case RewardType::Gold: AddGold(num, reflash); return EventTrack::GetGold(num);
+    case RewardType::Diamond: AddDiamond(num, reflash); return EventTrack::GetDiamond(num);
     case RewardType::Exp: return AddExp(num, reflash);
     case RewardType::Energy: return AddEnergy(num, reflash);
     default: return;

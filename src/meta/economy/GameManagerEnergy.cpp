@@ -1,12 +1,11 @@
 // GameManager: energy and its regeneration.
-#include "meta/economy/GameManager.h"
-
 #include "data/GameSetting.h"
 #include "framework/Game.h"
 #include "framework/GameMain.h"
 #include "framework/time/TimeComponent.h"
 #include "framework/time/TimeUtility.h"
 #include "framework/ui/UIExtension.h"
+#include "meta/economy/GameManager.h"
 #include "meta/economy/MainUseDataManager.h"
 #include "meta/economy/Saturating.h"
 
@@ -97,7 +96,8 @@ void GameManager::RecoverEnergy(int seconds)
 {
     curEnergyTime = seconds;
     if (!energyTimer.Running())
-        energyTimer = Game::Time().AddTimer(*this, Timer::Create(1, 1, [this](int passed) { RecoverEnergyNum(passed); }));
+        energyTimer =
+            Game::Time().AddTimer(*this, Timer::Create(1, 1, [this](int passed) { RecoverEnergyNum(passed); }));
 }
 
 void GameManager::RecoverEnergyNum(int seconds)

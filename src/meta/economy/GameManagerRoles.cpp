@@ -1,10 +1,9 @@
 // GameManager: the companions, their affection and their stars.
-#include "meta/economy/GameManager.h"
-
 #include "data/GameSetting.h"
 #include "data/RewardRows.h"
 #include "framework/Messages.h"
 #include "framework/Shorthands.h"
+#include "meta/economy/GameManager.h"
 #include "meta/economy/Saturating.h"
 
 namespace Lumbrook {

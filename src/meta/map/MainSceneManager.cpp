@@ -1,6 +1,5 @@
 #include "meta/map/MainSceneManager.h"
 
-#include "meta/economy/MainUseDataManager.h"
 #include "data/GameSetting.h"
 #include "engine/runtime/FormService.h"
 #include "engine/runtime/SceneService.h"
@@ -13,6 +12,7 @@
 #include "framework/procedures/ProcedureChange.h"
 #include "framework/procedures/ProcedureMain.h"
 #include "meta/economy/GameManager.h"
+#include "meta/economy/MainUseDataManager.h"
 #include "meta/guide/GuideManager.h"
 #include "meta/map/MapManager.h"
 #include "meta/map/entities/BoxTreasureEntity.h"
@@ -116,8 +116,8 @@ void MainSceneManager::PlaceCamera()
     TaskManager& tasks = GameMain::TaskManager();
     const int shown = std::exchange(tasks.curShowTask, 0);
     const MapTaskAttr* point = GameMain::MapManager().GetTaskAttr(shown);
-    oldCameraPos = mapCamera.position = {
-        mapCamera.Confine(point ? point->Pos : GameMain::GameManager().CameraInitPos()), 0};
+    oldCameraPos =
+        mapCamera.position = {mapCamera.Confine(point ? point->Pos : GameMain::GameManager().CameraInitPos()), 0};
     if (TaskMap::IsBridge(shown))
         tasks.DoneBranchTask(shown);
 }
