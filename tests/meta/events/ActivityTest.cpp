@@ -100,6 +100,9 @@ TEST_F(ActivityTest, ThePassCostsDiamondsAndEndsWithItsActivity)
 {
     GivenPlayer(9, PassPrice + 1);
     Launch();
+    EnterBoard();
+    GoHome();
+    const std::string mainBoard = MainBoard();
     Enter();
     Deliver();
     Click("ActivityRewardForm/…/BuyBtn");
@@ -120,6 +123,7 @@ TEST_F(ActivityTest, ThePassCostsDiamondsAndEndsWithItsActivity)
     EXPECT_TRUE(IsOpen("ShopForm"));
     EXPECT_FALSE(GameMain::ActivityManager().HasTicket());
     EXPECT_EQ(Diamonds(), 1 + 2 * PassDiamonds);
+    EXPECT_EQ(MainBoard(), mainBoard);
 }
 
 TEST_F(ActivityTest, WithNothingLeftToClaimOneTapStartsTheNext)

@@ -137,6 +137,9 @@ TEST_F(BranchTest, RunsFromStartToTimeOutAcrossRestartsAndTheNextStartsFresh)
 TEST_F(BranchTest, ThePassPaysEachReachedLevelOnceAndEndsWithItsBranch)
 {
     Launch();
+    EnterBoard();
+    GoHome();
+    const std::string mainBoard = MainBoard();
     Enter(2);
     Deliver();
     OpenTrack();
@@ -160,6 +163,26 @@ TEST_F(BranchTest, ThePassPaysEachReachedLevelOnceAndEndsWithItsBranch)
     EXPECT_FALSE(GameMain::BranchManager().HasTicket());
     EXPECT_THAT(Saved().BranchTickets, IsEmpty());
     EXPECT_EQ(Pieces(Potion), 2);
+    EXPECT_EQ(MainBoard(), mainBoard);
+}
+
+TEST_F(BranchTest, ReportsItsStartOnceAndEachLevel)
+{
+    const auto analytics = std::make_shared<ScriptedAnalytics>();
+    options.platform.analytics = analytics;
+    Launch();
+    Enter(1);
+    Deliver();
+    Deliver();
+    GoHome();
+    Enter(1);
+
+    std::vector<std::string> reports;
+    std::ranges::copy_if(analytics->calls, std::back_inserter(reports),
+                         [](const std::string& call) { return call.find("fuben") != std::string::npos; });
+    EXPECT_THAT(reports,
+                ElementsAre("fuben_time", "earn_virtual_currency fuben_index=1 fuben_level=1",
+                            "earn_virtual_currency fuben_index=1 fuben_level=2"));
 }
 
 TEST_F(BranchTest, ThePassHasTheStoresPriceAndACancelledPurchaseUnlocksNothing)
