@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 constexpr int Shell = 4202, Pearl = 4203, Conch = 4204, Potion = 4402;
 constexpr int LilyPads = 30001, Fountain = 30002; // the bridges of the tasks 10001 and 10002
@@ -164,6 +165,24 @@ TEST_F(BranchTest, ThePassPaysEachReachedLevelOnceAndEndsWithItsBranch)
     EXPECT_THAT(Saved().BranchTickets, IsEmpty());
     EXPECT_EQ(Pieces(Potion), 2);
     EXPECT_EQ(MainBoard(), mainBoard);
+}
+
+TEST_F(BranchTest, EachStepIsHeard)
+{
+    Launch();
+    const std::vector<Step> steps{
+        {"chooser", [&] { TapEntry(); }, {"UI_Click"}},
+        {"close chooser", [&] { CloseForm("BranchEventForm"); }, {"UI_Close"}},
+        {"deliver", [&] { Enter(1), Deliver(); }, {"UI_Click", "UI_Close"}},
+        {"track", [&] { OpenTrack(); }, {"UI_Click"}},
+        {"claim", [&] { ClaimFree(0); }, {"UI_GetReward"}},
+        {"buy", [&] { Click("BranchRewardForm/…/BuyBtn"); }, {"UI_Click"}},
+        {"close track", [&] { game->Wait(3), CloseForm("BranchRewardForm"); }, {"UI_Close"}},
+        {"story book", [&] { Click("GameForm/…/BranchStoryBtn"); }, {"UI_Click"}},
+        {"deliver in the book", [&] { Click("BranchStoryForm/…/DoneBtn"); }, {"UI_Click"}},
+    };
+    for (const auto& [name, action, sounds] : steps)
+        EXPECT_THAT(SoundsOf(action), IsSupersetOf(sounds)) << name;
 }
 
 TEST_F(BranchTest, ReportsItsStartOnceAndEachLevel)
