@@ -173,11 +173,23 @@ TEST_F(BranchTest, EachStepIsHeard)
     const std::vector<Step> steps{
         {"chooser", [&] { TapEntry(); }, {"UI_Click"}},
         {"close chooser", [&] { CloseForm("BranchEventForm"); }, {"UI_Close"}},
-        {"deliver", [&] { Enter(1), Deliver(); }, {"UI_Click", "UI_Close"}},
+        {"start", [&] { Enter(1); }, {"UI_Click"}},
+        {"deliver", [&] { Click("GameForm/…/DoneBtn"); }, {"UI_Click"}},
+        {"close the book",
+         [&] {
+             WaitUntil([] { return IsOpen("BranchStoryForm"); });
+             CloseForm("BranchStoryForm");
+         },
+         {"UI_Close"}},
         {"track", [&] { OpenTrack(); }, {"UI_Click"}},
         {"claim", [&] { ClaimFree(0); }, {"UI_GetReward"}},
         {"buy", [&] { Click("BranchRewardForm/…/BuyBtn"); }, {"UI_Click"}},
-        {"close track", [&] { game->Wait(3), CloseForm("BranchRewardForm"); }, {"UI_Close"}},
+        {"close track",
+         [&] {
+             game->Wait(3);
+             CloseForm("BranchRewardForm");
+         },
+         {"UI_Close"}},
         {"story book", [&] { Click("GameForm/…/BranchStoryBtn"); }, {"UI_Click"}},
         {"deliver in the book", [&] { Click("BranchStoryForm/…/DoneBtn"); }, {"UI_Click"}},
     };
