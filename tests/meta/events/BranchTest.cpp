@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 constexpr int Shell = 4202, Pearl = 4203, Conch = 4204, Potion = 4402;
 constexpr int LilyPads = 30001, Fountain = 30002; // the bridges of the tasks 10001 and 10002
@@ -137,6 +138,9 @@ TEST_F(BranchTest, RunsFromStartToTimeOutAcrossRestartsAndTheNextStartsFresh)
 TEST_F(BranchTest, ThePassPaysEachReachedLevelOnceAndEndsWithItsBranch)
 {
     Launch();
+    EnterBoard();
+    GoHome();
+    const std::string mainBoard = MainBoard();
     Enter(2);
     Deliver();
     OpenTrack();
@@ -160,6 +164,56 @@ TEST_F(BranchTest, ThePassPaysEachReachedLevelOnceAndEndsWithItsBranch)
     EXPECT_FALSE(GameMain::BranchManager().HasTicket());
     EXPECT_THAT(Saved().BranchTickets, IsEmpty());
     EXPECT_EQ(Pieces(Potion), 2);
+    EXPECT_EQ(MainBoard(), mainBoard);
+}
+
+TEST_F(BranchTest, EachStepIsHeard)
+{
+    Launch();
+    const std::vector<Step> steps{
+        {"chooser", [&] { TapEntry(); }, {"UI_Click"}},
+        {"close chooser", [&] { CloseForm("BranchEventForm"); }, {"UI_Close"}},
+        {"start", [&] { Enter(1); }, {"UI_Click"}},
+        {"deliver", [&] { Click("GameForm/…/DoneBtn"); }, {"UI_Click"}},
+        {"close the book",
+         [&] {
+             WaitUntil([] { return IsOpen("BranchStoryForm"); });
+             CloseForm("BranchStoryForm");
+         },
+         {"UI_Close"}},
+        {"track", [&] { OpenTrack(); }, {"UI_Click"}},
+        {"claim", [&] { ClaimFree(0); }, {"UI_GetReward"}},
+        {"buy", [&] { Click("BranchRewardForm/…/BuyBtn"); }, {"UI_Click"}},
+        {"close track",
+         [&] {
+             game->Wait(3);
+             CloseForm("BranchRewardForm");
+         },
+         {"UI_Close"}},
+        {"story book", [&] { Click("GameForm/…/BranchStoryBtn"); }, {"UI_Click"}},
+        {"deliver in the book", [&] { Click("BranchStoryForm/…/DoneBtn"); }, {"UI_Click"}},
+    };
+    for (const auto& [name, action, sounds] : steps)
+        EXPECT_THAT(SoundsOf(action), IsSupersetOf(sounds)) << name;
+}
+
+TEST_F(BranchTest, ReportsItsStartOnceAndEachLevel)
+{
+    const auto analytics = std::make_shared<ScriptedAnalytics>();
+    options.platform.analytics = analytics;
+    Launch();
+    Enter(1);
+    Deliver();
+    Deliver();
+    GoHome();
+    Enter(1);
+
+    std::vector<std::string> reports;
+    std::ranges::copy_if(analytics->calls, std::back_inserter(reports),
+                         [](const std::string& call) { return call.find("fuben") != std::string::npos; });
+    EXPECT_THAT(reports,
+                ElementsAre("fuben_time", "earn_virtual_currency fuben_index=1 fuben_level=1",
+                            "earn_virtual_currency fuben_index=1 fuben_level=2"));
 }
 
 TEST_F(BranchTest, ThePassHasTheStoresPriceAndACancelledPurchaseUnlocksNothing)
