@@ -146,6 +146,19 @@ TEST_F(ShopTest, ANewGiftTakesThePlaceOfItsTypeAndIsSoldOnce)
     EXPECT_THAT(GiftsOnSale(), ElementsAre(1003, 1001));
 }
 
+TEST_F(ShopTest, TheHomeScreensGiftButtonCountsDownWithItsOffer)
+{
+    GivenWallet(0, 0);
+    GivenGifts({1001});
+    Launch();
+    ReachTheMap();
+    EXPECT_TRUE(Shows("0d 10h"));
+    game->Away(3 * Hour);
+    game->Wait(1.5);
+    EXPECT_TRUE(Shows("0d 6h"));
+    EXPECT_FALSE(Shows("0d 10h"));
+}
+
 /// On a phone, where the store and the ads answer when the test says.
 class PhoneShop : public ShopTest {
 protected:
