@@ -59,6 +59,21 @@ TEST_F(ShopTest, OpensOnThePageAskedFor)
     }
 }
 
+TEST_F(ShopTest, ThePageIsAsTallAsItsSectionsAndClosesUpOnceTheGiftIsSold)
+{
+    GivenWallet(0, 0);
+    GivenGifts({1001});
+    Launch();
+    OpenShop();
+    const auto height = [] { return Shop().Root().Get<ScrollView>("ScrollRect").Content().Size().y; };
+    EXPECT_EQ(height(), 40 + 386 + 323 + 533 + 324 + 550 + 550 + 6 * 20);
+    Buy("Gift/Offer");
+    WaitUntil([] { return GiftsOnSale().empty(); });
+    game->Wait(1);
+    EXPECT_EQ(height(), 40 + 323 + 533 + 324 + 550 + 550 + 5 * 20);
+    EXPECT_EQ(Shop().CurCategory(), ShopType::Daily);
+}
+
 TEST_F(ShopTest, TheCountdownsKeepTimeHoweverOftenThePageIsLaidOut)
 {
     GivenWallet(0, 0);
