@@ -8,6 +8,7 @@ namespace Lumbrook {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -37,6 +38,19 @@ protected:
     static const BranchData& Saved() { return GameSetting::CurBranchData(); }
     static bool ShowsStory(int id) { return Shows(Localize(fmt::format("Branch.{}.Story", id))); }
     static bool IsBuilt(int task) { return GameMain::TaskManager().IsDone(task); }
+
+    /// Android, with a store that is ready.
+    std::shared_ptr<ScriptedStore> LaunchOnAPhone()
+    {
+        const auto store = std::make_shared<ScriptedStore>();
+        options.platform = {.helperTypeName = "Pellfold.AndroidSDKHelper",
+                            .ads = std::make_shared<ScriptedAds>(),
+                            .store = store,
+                            .review = std::make_shared<ScriptedReview>()};
+        Launch();
+        store->listener.initialized();
+        return store;
+    }
 
     void TapEntry() { Click("MainForm/…/BranchGameBtn"); }
     void OpenTrack() { Click("GameForm/…/showRewardBtn"); }
@@ -218,13 +232,7 @@ TEST_F(BranchTest, ReportsItsStartOnceAndEachLevel)
 
 TEST_F(BranchTest, ThePassHasTheStoresPriceAndACancelledPurchaseUnlocksNothing)
 {
-    const auto store = std::make_shared<ScriptedStore>();
-    options.platform = {.helperTypeName = "Pellfold.AndroidSDKHelper",
-                        .ads = std::make_shared<ScriptedAds>(),
-                        .store = store,
-                        .review = std::make_shared<ScriptedReview>()};
-    Launch();
-    store->listener.initialized();
+    const auto store = LaunchOnAPhone();
     Enter(1);
     OpenTrack();
     EXPECT_TRUE(Shows("€1.50"));
@@ -236,6 +244,26 @@ TEST_F(BranchTest, ThePassHasTheStoresPriceAndACancelledPurchaseUnlocksNothing)
     });
     EXPECT_FALSE(GameMain::BranchManager().HasTicket());
     EXPECT_TRUE(game->CanClick("BranchRewardForm/…/BuyBtn"));
+}
+
+TEST_F(BranchTest, APassPaidForAfterTheOverlayGaveUpAndTheTrackClosedIsUnlockedOnceItIsOnDisk)
+{
+    const auto store = LaunchOnAPhone();
+    Enter(1);
+    OpenTrack();
+    Click("BranchRewardForm/…/BuyBtn");
+    game->Wait(31);
+    ASSERT_FALSE(IsOpen("WaitForm"));
+    CloseForm("BranchRewardForm");
+    game->Wait(1);
+
+    store->onComplete = [this] { EXPECT_THAT(folder.Read("settings.json"), HasSubstr(R"(\"BoughtTicket\":1)")); };
+    store->listener.purchased({"morvel_mermaid_pass", "late"});
+    store->listener.purchased({"morvel_mermaid_pass", "late"});
+    game->Wait(1);
+    EXPECT_TRUE(GameMain::BranchManager().HasTicket());
+    EXPECT_THAT(store->completed, ElementsAre("late", "late"));
+    EXPECT_THAT(store->charges, ElementsAre("morvel_mermaid_pass"));
 }
 
 TEST_F(BranchTest, AnOrderNeedsASeparatePieceForEachNeedAtTheMomentOfTheTap)
