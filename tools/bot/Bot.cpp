@@ -21,6 +21,8 @@ constexpr int TenTasks = 10;
 constexpr int BoardCells = 9 * 7;
 /// Merges that aren't on the way to an order wait until the board is this crowded.
 constexpr int RoomToKeep = 10;
+/// And below this, pieces that no order wants are sold.
+constexpr int RoomToSell = 4;
 /// Actions in a row that change nothing before a sitting is given up.
 constexpr int MostIdleActions = 40;
 constexpr std::array SittingHours{8.0, 12.0, 17.0, 21.0};
@@ -412,6 +414,26 @@ bool Bot::WorkTheBoard()
                 choices.emplace_back(score, fmt::format("drag {} {}", cell(from), cell(to)));
         }
     }
+    // A crowded board sells what no order wants: first what can't grow, then the lowest.
+    // Locked cells hold no piece and take none, so a board may be full before it looks it: when
+    // nothing else can be done with energy to spare, that is the time to sell too.
+    if ((room < RoomToSell || HasEnergy()) && Level() >= GameConstant::SellOpenLevel) {
+        const Piece* junk = nullptr;
+        int junkScore = 0;
+        for (const Piece& piece : pieces) {
+            const DRItem* row = ItemRow(piece.item);
+            if (!IsFree(piece.cover) || piece.bubble || !row || TypeOf(piece.item) != ItemType::Normal
+                || use(piece.item) > 0)
+                continue;
+            const int score = row->MergeId <= 0 ? 100 : onBoard[piece.item] == 1 ? 50 - row->Level : 0;
+            if (score > junkScore) {
+                junkScore = score;
+                junk = &piece;
+            }
+        }
+        if (junk)
+            choices.emplace_back(room < RoomToSell ? 22 : 1, "sell " + cell(*junk));
+    }
     if (room > 1)
         for (const std::string& button : buttons)
             if (button.starts_with("GameForm") && button.ends_with("RewardView"))
@@ -420,9 +442,16 @@ bool Bot::WorkTheBoard()
         choices.emplace_back(95, "click GameForm/…/openChestBtn");
 
     std::ranges::stable_sort(choices, std::greater{}, &std::pair<int, std::string>::first);
-    for (const auto& [score, line] : choices)
-        if (Try(line))
+    for (const auto& [score, line] : choices) {
+        if (!line.starts_with("sell ")) {
+            if (Try(line))
+                return true;
+        } else if (Try("cell " + line.substr(5))) {
+            // The piece is picked, and the panel below offers to sell it.
+            TryClick("GameForm/…/sellItemBtn");
             return true;
+        }
+    }
     outOfEnergy = outOfEnergy || !HasEnergy();
     return false;
 }

@@ -13,9 +13,11 @@ int main(int argc, char** argv)
     Lumbrook::Driver::Options options{.assetFolder = Engine::Desktop::ExecutableFolder() / "Assets",
                                       .start = {2027, 3, 1, 8, 0, 0}};
     Lumbrook::Bot::Plan plan;
-    fs::path midway;
+    fs::path from, midway;
     CLI::App command("Plays Lumbrook from an empty save to its ending, as a player who never pays.", "lumbrook-bot");
     command.add_option("--save-dir", options.saveFolder, "A new folder")->required()->check(CLI::NonexistentPath);
+    command.add_option("--from", from, "A settings.json to start from, in place of an empty save")
+        ->check(CLI::ExistingFile);
     command.add_option("--seed", options.seed, "The seed of the game");
     command.add_option("--days", plan.mostDays, "The most days to play");
     command.add_option("--sitting", plan.sittingMinutes, "Minutes of each sitting");
@@ -24,6 +26,8 @@ int main(int argc, char** argv)
     CLI11_PARSE(command, argc, argv);
 
     fs::create_directories(options.saveFolder);
+    if (!from.empty())
+        fs::copy_file(from, options.saveFolder / "settings.json");
     try {
         Lumbrook::Bot bot(options, plan);
         bool keptMidway = midway.empty();
