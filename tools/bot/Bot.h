@@ -1,0 +1,109 @@
+// Plays the real game as a patient player who never pays: a few sittings a day, with nothing but fingers.
+#pragma once
+
+#include "drive/Driver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <set>
+
+namespace Lumbrook {
+
+/// When something was first reached.
+struct Milestone {
+    std::string what;
+    int day;        ///< from 1
+    double minutes; ///< of play, sittings only
+};
+
+class Bot {
+public:
+    struct Plan {
+        int sittingsPerDay = 4;
+        double sittingMinutes = 15;
+        int mostDays = 45;
+        /// A finger is no faster than this, in seconds between two actions.
+        double actionSeconds = 1.5;
+        /// Each action is written to standard error.
+        bool trace = false;
+    };
+
+    /// Starts from whatever the save folder holds. The seed drives the game.
+    Bot(const Driver::Options& options, const Plan& plan);
+
+    /// Plays sitting after sitting until the last story task is done, and calls `afterSitting` after each.
+    /// False if the days ran out first.
+    bool PlayToTheEnd(const std::function<void(const Bot&)>& afterSitting = {});
+
+    int Day() const { return sitting / plan.sittingsPerDay + 1; }
+    int Level() const;
+    int StoryDone() const;
+    bool Finished() const;
+    /// Every sitting ended for want of energy or of anything else to do, except these.
+    int SittingsCutShort() const { return cutShort; }
+    /// Minutes of play before the first sitting that ran out of energy, if one did.
+    std::optional<double> FirstEnergyWait() const { return firstEnergyWait; }
+
+    const std::vector<Milestone>& Milestones() const { return milestones; }
+    /// One row for each level and area, with the day and the minutes of play.
+    std::string Table() const;
+
+    Driver& Game() { return game; }
+
+private:
+    struct Piece {
+        int row, col, item, cover;
+        bool bubble;
+        int stock;
+    };
+
+    void Sit();
+    /// One action. False if there is nothing worth doing.
+    bool Act();
+    void Look();
+    void Do(const std::string& line);
+    /// Does it, unless it was just tried to no effect.
+    bool Try(const std::string& line);
+    bool TryClick(const std::string& path);
+
+    bool ClosePopups();
+    bool OnMap();
+    bool OnBoard();
+    bool EnterEvent();
+    bool WorkTheBoard();
+
+    /// What the open board's orders ask for, item by item.
+    std::map<int, int> Needs() const;
+    bool HasEnergy() const;
+    bool StoryTaskReady() const;
+    /// A saved record as the last look showed it, or an empty object.
+    const nlohmann::json& Record(const char* key) const;
+    bool ShowsButton(std::string_view pattern) const;
+    void Note();
+
+    Driver game;
+    Plan plan;
+    int sitting = 0;
+    double playedSeconds = 0;
+    double sittingSeconds = 0;
+    int cutShort = 0;
+    bool outOfEnergy = false;
+    std::optional<double> firstEnergyWait;
+    int lastLevel = 0;
+    int lastArea = 0;
+    std::vector<Milestone> milestones;
+
+    // What the last look showed.
+    nlohmann::json state;
+    std::vector<std::string> buttons;
+    std::vector<std::string> forms;
+    std::vector<Piece> pieces;
+    std::string board; ///< "main", "activity", "branch" or empty on the map
+    int idle = 0;
+    /// What changed nothing since the last change.
+    std::set<std::string> futile;
+    std::string lastTry;
+};
+
+} // namespace Lumbrook
