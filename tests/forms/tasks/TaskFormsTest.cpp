@@ -4,6 +4,8 @@
 #include "framework/ui/UIExtension.h"
 #include "support/StoryTest.h"
 
+#include <algorithm>
+
 namespace Lumbrook {
 namespace {
 
@@ -79,9 +81,12 @@ TEST_F(TaskForms, AChestThatIsNotDueShowsWhatItHolds)
         const char* chest;
         const char* shown;
     } taps[] = {{"TenReward", "x11"}, {"AreaReward", "x21"}, {"AreaReward", nullptr}, {"AreaReward", "x21"}};
+    const auto& views = bubble.Get("Rewards").Children();
     for (const auto& tap : taps) {
         Click(fmt::format("TaskForm/…/{}/RewardBtn", tap.chest));
         EXPECT_TRUE(tap.shown ? Shows(tap.shown) : !bubble.Active()) << tap.chest;
+        // Each chest holds one reward: the bubble's other two places stay empty.
+        EXPECT_EQ(std::ranges::count_if(views, &Node::Active), 1) << tap.chest;
     }
     EXPECT_EQ(DiamondsWon(), 0);
 }
