@@ -98,6 +98,20 @@ TEST(CommandLineTest, WhatCannotStartSaysWhyAndFails)
     }
 }
 
+TEST(CommandLineTest, WithoutASoundDeviceTheGamePlaysSilently)
+{
+    const ScratchFolder folder;
+    ChildProcess process({"-uDISPLAY", "-uWAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=nowhere",
+                          Desktop::ExecutableFolder() / "lumbrook", "--save-dir", folder.path},
+                         folder.path / "log");
+    EXPECT_TRUE(Eventually([&] {
+        return folder.Has("analytics.jsonl") && folder.Read("analytics.jsonl").find("level") != std::string::npos;
+    })) << "the home map came up";
+    EXPECT_EQ(process.Stop(SIGTERM), 0);
+    EXPECT_THAT(folder.Read("log"), HasSubstr("playing without sound"));
+    EXPECT_THAT(folder.Read("settings.json"), HasSubstr("Setting.MusicVolume"));
+}
+
 TEST(CommandLineTest, ABrokenAssetIsNamedAndEndsTheRunWithoutTouchingTheSave)
 {
     // The real assets, but for one board layout that has been cut short.
