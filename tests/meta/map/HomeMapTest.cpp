@@ -219,6 +219,18 @@ TEST_F(HomeMap, TheCameraKeepsToTheValleyAndTheHeroineFollowsIt)
     EXPECT_NEAR(CameraPoint().x, 8.25f, 0.01f);
 }
 
+TEST_F(HomeMap, WithNoWayOpenTheHeroineStaysWhereSheIs)
+{
+    GivenStory({}, 0);
+    Launch();
+    const Node& heroine = *All<PlayerEntity>().at(0);
+    const Vec3 start = heroine.position;
+    game->Swipe({400, 700}, {140, 700});
+    game->Wait(4);
+    EXPECT_TRUE(heroine.Active());
+    EXPECT_EQ(heroine.position, start);
+}
+
 TEST_F(HomeMap, TheFirstCompanionFreesTheFairyWhoThenAnswersTaps)
 {
     GivenStory({1, 2, 7}, 8);
