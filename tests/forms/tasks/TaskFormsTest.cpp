@@ -45,6 +45,7 @@ TEST_F(TaskForms, TheAskedForOrReadyTaskComesFirst)
     Launch();
     Open(UIFormId::TaskForm);
     EXPECT_THAT(Rows(), ElementsAre(3, 6, 7));
+    EXPECT_TRUE(Shows("Deliver orders on the board to earn stars."));
     Click("TaskForm/…/CloseBtn");
 
     Open(UIFormId::TaskForm, 7);
@@ -111,6 +112,8 @@ TEST_F(TaskForms, ChestsAreClaimedInTurnAndAfterTheLastTheBarsStayFull)
     EXPECT_FALSE(IsOpen("TreasureRewardForm"));
     EXPECT_FALSE(Tasks().HasReward());
     EXPECT_TRUE(Shows("10/10") && Shows("6/6"));
+    // With the story over, there is nothing to earn stars for.
+    EXPECT_FALSE(Shows("Deliver orders on the board to earn stars."));
 }
 
 TEST_F(TaskForms, AFullHeartBringsTheGiftOfTheStarJustEarned)
