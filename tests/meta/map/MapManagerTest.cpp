@@ -61,8 +61,8 @@ TEST_P(RealValley, EveryStarPlateCanBeTappedWhereTheCameraStops)
     options.size = GetParam();
     Given("UserData", UserData{.Level = 16});
     std::vector<int> story;
-    for (const DRTask& task :
-         DataTable<DRTask>(ReadFile(options.assetFolder / "GameMain/DataTables/Task.bytes"), DRTask::TableName).All())
+    const DataTable<DRTask> tasks(ReadFile(options.assetFolder / "GameMain/DataTables/Task.bytes"), DRTask::TableName);
+    for (const DRTask& task : tasks.All())
         if (!TaskMap::IsBridge(task.Id))
             story.push_back(task.Id);
     Given("TaskData", TaskData{.DoingTasks = story});
