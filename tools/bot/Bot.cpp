@@ -6,6 +6,7 @@
 #include "engine/core/Error.h"
 #include "framework/GameConstant.h"
 #include "framework/Shorthands.h"
+#include "meta/events/BranchManager.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,8 @@ constexpr int RoomToKeep = 10;
 constexpr int RoomToSell = 4;
 /// Actions in a row that change nothing before a sitting is given up.
 constexpr int MostIdleActions = 40;
+/// How long something that changed nothing is left alone.
+constexpr double FutileSeconds = 30;
 constexpr std::array SittingHours{8.0, 12.0, 17.0, 21.0};
 constexpr double DaySeconds = 24 * 3600;
 
@@ -133,9 +136,10 @@ void Bot::Sit()
     sittingSeconds = 0;
     idle = 0;
     futile.clear();
+    rested.clear();
     outOfEnergy = false;
     while (sittingSeconds < plan.sittingMinutes * 60 && idle < MostIdleActions) {
-        const std::string before = state["records"].dump() + state["board"].dump() + state["forms"].dump();
+        const std::string before = Fingerprint();
         lastTry.clear();
         const bool acted = Act();
         // The finger rests while the game catches up.
@@ -145,12 +149,11 @@ void Bot::Sit()
         playedSeconds += plan.actionSeconds;
         Look();
         Note();
-        const bool changed = state["records"].dump() + state["board"].dump() + state["forms"].dump() != before;
+        NoteEvents();
+        const bool changed = Fingerprint() != before;
         idle = acted && changed ? 0 : idle + 1;
-        if (changed)
-            futile.clear();
-        else if (!lastTry.empty())
-            futile.insert(lastTry);
+        if (!changed && !lastTry.empty())
+            futile[lastTry] = sittingSeconds + FutileSeconds;
         if (Finished())
             return;
     }
@@ -160,6 +163,16 @@ void Bot::Sit()
         ++cutShort;
     if (outOfEnergy && !firstEnergyWait)
         firstEnergyWait = playedSeconds / 60;
+}
+
+std::string Bot::Fingerprint() const
+{
+    // Time alone changes the energy and the clocks, which isn't progress.
+    nlohmann::json records = state.at("records");
+    if (records.contains("UserData"))
+        for (const char* field : {"Energy", "EnergyTime", "PlayTime"})
+            records["UserData"].erase(field);
+    return records.dump() + state["board"].dump() + state["forms"].dump();
 }
 
 void Bot::Look()
@@ -172,6 +185,8 @@ void Bot::Look()
         pieces.push_back({piece["row"], piece["col"], piece["item"], piece["cover"], piece["bubble"], piece["stock"]});
     if (state["procedure"] != "ProcedureGame")
         board.clear();
+    else if (board.empty())
+        board = std::exchange(entering, "main");
 }
 
 void Bot::Do(const std::string& line)
@@ -196,7 +211,7 @@ bool Bot::ShowsButton(std::string_view pattern) const
 
 bool Bot::Try(const std::string& line)
 {
-    if (futile.contains(line))
+    if (const auto found = futile.find(line); found != futile.end() && found->second > sittingSeconds)
         return false;
     Do(line);
     lastTry = line;
@@ -274,6 +289,8 @@ bool Bot::ClosePopups()
             continue;
         if (*form == "TaskForm" && StoryTaskReady() && TryClick("TaskForm/…/DoneBtn"))
             return true;
+        if (*form == "BranchEventForm" && EnterEvent())
+            return true;
         if (*form == "SignInForm") {
             for (const std::string& button : buttons)
                 if (button.starts_with("SignInForm/") && button.ends_with("/SignBtn") && TryClick(button))
@@ -281,6 +298,9 @@ bool Bot::ClosePopups()
         }
         if (*form == "LuckyForm" && TryClick("LuckyForm/…/FreeBtnObj"))
             return true;
+        for (const std::string& button : buttons)
+            if (button.starts_with(*form + "/") && button.ends_with("/NormalReward") && TryClick(button))
+                return true;
         if (TryClick(*form + "/…/CloseBtn"))
             return true;
         if (TryClick(*form + "/CloseBtn"))
@@ -311,7 +331,39 @@ bool Bot::OnMap()
 
 bool Bot::EnterEvent()
 {
+    // Each event is played once it comes, first thing in every sitting, until its board has nothing left to do.
+    if (Level() >= GameConstant::ActivityOpenLevel && !rested.contains("activity")) {
+        const nlohmann::json& activity = Record("ActivityData");
+        // One that ran out unfinished is not begun again.
+        const bool over = activity.value("ActivityType", 0) != 0 && activity.value("ActivityTime", int64_t{0}) <= Now();
+        activityDone = activityDone || over || activity.value("ActivityLevel", 0) >= TimedEvent::TopLevel;
+        if (!activityDone && TryClick("MainForm/…/ActivityGameBtn")) {
+            entering = "activity";
+            return true;
+        }
+    }
+    if (Level() >= GameConstant::BranchOpenLevel && !rested.contains("branch") && finishedBranches.size() < 2) {
+        if (Has(forms, "BranchEventForm")) {
+            for (const std::string& button : buttons)
+                if (button.starts_with("BranchEventForm/") && button.ends_with("/OpenBtn")
+                    && std::ranges::none_of(
+                        finishedBranches,
+                        [&](int type) { return button.find(fmt::format("/Branch{}/", type)) != std::string::npos; })
+                    && TryClick(button)) {
+                    entering = "branch";
+                    return true;
+                }
+            rested.insert("branch");
+            return TryClick("BranchEventForm/…/CloseBtn");
+        }
+        return TryClick("MainForm/…/BranchGameBtn");
+    }
     return false;
+}
+
+int64_t Bot::Now() const
+{
+    return Record("UserData").value("PlayTime", int64_t{0});
 }
 
 bool Bot::HasEnergy() const
@@ -322,6 +374,20 @@ bool Bot::HasEnergy() const
 std::map<int, int> Bot::Needs() const
 {
     std::map<int, int> needs;
+    if (board == "activity") {
+        for (const auto& order : Record("ActivityData").value("Tasks", nlohmann::json::array()))
+            for (const int id : order["Items"])
+                if (const DRTaskActivity* row = Lumbrook::Table<DRTaskActivity>().Find(id))
+                    ++needs[row->Item];
+        return needs;
+    }
+    if (board == "branch") {
+        if (const DRBranchTask* row =
+                Lumbrook::Table<DRBranchTask>().Find(Record("BranchData").value("BranchTaskId", 0)))
+            for (const ItemCount& need : row->Needs())
+                needs[need.x] += need.y;
+        return needs;
+    }
     const nlohmann::json& orders = Record("GameTaskDataKey");
     if (orders.empty())
         return needs;
@@ -341,11 +407,39 @@ std::map<int, int> Bot::Needs() const
 
 bool Bot::OnBoard()
 {
-    if (StoryTaskReady() && TryClick("GameForm/…/StarBtn"))
+    if (board == "main" && StoryTaskReady() && TryClick("GameForm/…/StarBtn"))
         return true;
     if (TryClick("GameForm/…/DoneBtn"))
         return true;
-    return WorkTheBoard();
+    if (WorkTheBoard())
+        return true;
+    if (board == "main")
+        return false;
+    rested.insert(board);
+    return TryClick("GameForm/…/BackBtn");
+}
+
+void Bot::NoteEvents()
+{
+    const auto note = [this](const std::string& what) {
+        if (std::ranges::find(milestones, what, &Milestone::what) == milestones.end())
+            milestones.push_back({what, Day(), playedSeconds / 60});
+    };
+    if (board == "activity") {
+        note("activity begun");
+        if (Record("ActivityData").value("ActivityLevel", 0) >= TimedEvent::TopLevel) {
+            activityDone = true;
+            note("activity finished");
+        }
+    }
+    const nlohmann::json& branch = Record("BranchData");
+    const int type = branch.value("curBranchType", 0);
+    if (board == "branch" && type > 0) {
+        note(fmt::format("branch {} begun", type));
+        const int order = branch.value("BranchTaskId", 0);
+        if (order > 0 && order < BranchManager::IdsPerBranch && finishedBranches.insert(type).second)
+            note(fmt::format("branch {} finished", type));
+    }
 }
 
 bool Bot::WorkTheBoard()

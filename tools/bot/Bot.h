@@ -62,8 +62,10 @@ private:
     /// One action. False if there is nothing worth doing.
     bool Act();
     void Look();
+    /// What the last look showed, less what time alone changes.
+    std::string Fingerprint() const;
     void Do(const std::string& line);
-    /// Does it, unless it was just tried to no effect.
+    /// Does it, unless it was tried to no effect a moment ago.
     bool Try(const std::string& line);
     bool TryClick(const std::string& path);
 
@@ -72,6 +74,9 @@ private:
     bool OnBoard();
     bool EnterEvent();
     bool WorkTheBoard();
+    void NoteEvents();
+    /// The game's time at the last look, in seconds.
+    int64_t Now() const;
 
     /// What the open board's orders ask for, item by item.
     std::map<int, int> Needs() const;
@@ -99,10 +104,14 @@ private:
     std::vector<std::string> buttons;
     std::vector<std::string> forms;
     std::vector<Piece> pieces;
-    std::string board; ///< "main", "activity", "branch" or empty on the map
+    std::string board;             ///< "main", "activity", "branch" or empty on the map
+    std::string entering = "main"; ///< the board that opens next
+    std::set<std::string> rested;  ///< the event boards left for the rest of the sitting
+    bool activityDone = false;
+    std::set<int> finishedBranches;
     int idle = 0;
-    /// What changed nothing since the last change.
-    std::set<std::string> futile;
+    /// What changed nothing, with the second of the sitting until which it isn't tried again.
+    std::map<std::string, double> futile;
     std::string lastTry;
 };
 
