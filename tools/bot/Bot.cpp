@@ -7,6 +7,7 @@
 #include "framework/GameConstant.h"
 #include "framework/Shorthands.h"
 #include "meta/events/BranchManager.h"
+#include "meta/story/TaskManager.h"
 
 #include <fmt/format.h>
 
@@ -16,9 +17,9 @@
 namespace Lumbrook {
 namespace {
 
-constexpr int LastStoryTask = 100;
+/// Story tasks have smaller ids, bridges larger.
+constexpr int FirstBridgeTask = 10000;
 constexpr int FirstAreaRow = 1001;
-constexpr int TenTasks = 10;
 constexpr int BoardCells = 9 * 7;
 /// Merges that aren't on the way to an order wait until the board is this crowded.
 constexpr int RoomToKeep = 10;
@@ -28,7 +29,9 @@ constexpr int RoomToSell = 4;
 constexpr int MostIdleActions = 40;
 /// How long something that changed nothing is left alone.
 constexpr double FutileSeconds = 30;
+/// When the sittings of a day begin, by the clock.
 constexpr std::array SittingHours{8.0, 12.0, 17.0, 21.0};
+static_assert(SittingHours.size() == Bot::SittingsPerDay);
 constexpr double DaySeconds = 24 * 3600;
 
 bool Has(const std::vector<std::string>& names, std::string_view name)
@@ -63,6 +66,16 @@ std::vector<int> DroppedChains(int generator)
     return chains;
 }
 
+/// The one that ends the story.
+int LastStoryTask()
+{
+    int last = 0;
+    for (const DRTask& task : Table<DRTask>().All())
+        if (task.Id < FirstBridgeTask)
+            last = std::max(last, task.Id);
+    return last;
+}
+
 /// The story tasks done when the given area is complete.
 int AreaEnd(int area)
 {
@@ -86,12 +99,12 @@ Bot::Bot(const Driver::Options& options, const Plan& plan) : game(options), plan
 bool Bot::PlayToTheEnd(const std::function<void(const Bot&)>& afterSitting)
 {
     while (!Finished() && Day() <= plan.mostDays) {
-        const double began = SittingHours.at(sitting % plan.sittingsPerDay) * 3600;
+        const double began = SittingHours.at(sitting % SittingHours.size()) * 3600;
         Sit();
         ++sitting;
         // Home until the next sitting; the game is closed and started again.
-        const double next = (sitting % plan.sittingsPerDay == 0 ? DaySeconds : 0)
-            + SittingHours.at(sitting % plan.sittingsPerDay) * 3600;
+        const double next = (sitting % SittingHours.size() == 0 ? DaySeconds : 0)
+            + SittingHours.at(sitting % SittingHours.size()) * 3600;
         Do(fmt::format("away {:.0f}", std::max(60.0, next - began - sittingSeconds)));
         Do("restart");
         Do("wait 1");
@@ -111,14 +124,14 @@ int Bot::StoryDone() const
 {
     int done = 0;
     for (const int id : Record("TaskData").value("DoneTasks", std::vector<int>{}))
-        done += id < 10000;
+        done += id < FirstBridgeTask;
     return done;
 }
 
 bool Bot::Finished() const
 {
     for (const int id : Record("TaskData").value("DoneTasks", std::vector<int>{}))
-        if (id == LastStoryTask)
+        if (id == LastStoryTask())
             return true;
     return false;
 }
@@ -137,7 +150,6 @@ void Bot::Sit()
     idle = 0;
     futile.clear();
     rested.clear();
-    outOfEnergy = false;
     while (sittingSeconds < plan.sittingMinutes * 60 && idle < MostIdleActions) {
         const std::string before = Fingerprint();
         lastTry.clear();
@@ -159,10 +171,6 @@ void Bot::Sit()
     }
     if (plan.trace)
         fmt::print(stderr, "# sitting ends: {} {}\n", state["forms"].dump(), state["buttons"].dump());
-    if (sittingSeconds < plan.sittingMinutes * 60)
-        ++cutShort;
-    if (outOfEnergy && !firstEnergyWait)
-        firstEnergyWait = playedSeconds / 60;
 }
 
 std::string Bot::Fingerprint() const
@@ -204,11 +212,6 @@ const nlohmann::json& Bot::Record(const char* key) const
     return found == records.end() ? none : *found;
 }
 
-bool Bot::ShowsButton(std::string_view pattern) const
-{
-    return game.CanClick(pattern);
-}
-
 bool Bot::Try(const std::string& line)
 {
     if (const auto found = futile.find(line); found != futile.end() && found->second > sittingSeconds)
@@ -231,7 +234,7 @@ void Bot::Note()
     lastLevel = std::max(lastLevel, Level());
 
     int area = 1;
-    while (AreaEnd(area) < LastStoryTask && StoryDone() >= AreaEnd(area))
+    while (AreaEnd(area) < LastStoryTask() && StoryDone() >= AreaEnd(area))
         ++area;
     for (int reached = lastArea + 1; reached <= area; ++reached) {
         const DRRewardTreasure* chest = Lumbrook::Table<DRRewardTreasure>().Find(FirstAreaRow + reached - 1);
@@ -278,7 +281,8 @@ bool Bot::ClosePopups()
     if (Has(forms, "TaskForm")) {
         const nlohmann::json& story = Record("TaskData");
         const int done = static_cast<int>(story.value("DoneTasks", std::vector<int>{}).size());
-        if (done >= TenTasks * (story.value("TenRewardNum", 0) + 1) && TryClick("TaskForm/…/TenReward/RewardBtn"))
+        if (done >= TaskManager::TenNeed * (story.value("TenRewardNum", 0) + 1)
+            && TryClick("TaskForm/…/TenReward/RewardBtn"))
             return true;
         if (StoryDone() >= AreaEnd(story.value("AreaRewardNum", 0) + 1) && TryClick("TaskForm/…/AreaReward/RewardBtn"))
             return true;
@@ -315,7 +319,8 @@ bool Bot::StoryTaskReady() const
 {
     const int stars = Record("TaskData").value("StarNum", 0);
     for (const int id : Record("TaskData").value("DoingTasks", std::vector<int>{}))
-        if (const DRTask* task = Lumbrook::Table<DRTask>().Find(id); task && id < 10000 && task->NeedStar <= stars)
+        if (const DRTask* task = Lumbrook::Table<DRTask>().Find(id);
+            task && id < FirstBridgeTask && task->NeedStar <= stars)
             return true;
     return false;
 }
@@ -546,7 +551,8 @@ bool Bot::WorkTheBoard()
             return true;
         }
     }
-    outOfEnergy = outOfEnergy || !HasEnergy();
+    if (!HasEnergy() && !firstEnergyWait)
+        firstEnergyWait = playedSeconds / 60;
     return false;
 }
 
