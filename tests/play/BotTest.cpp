@@ -18,6 +18,9 @@ std::optional<Milestone> Reached(const Bot& bot, std::string_view what)
 
 TEST_F(BotTest, PlaysEverythingToTheEndingAtTheIntendedPace)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "a month of play takes too long under the sanitizers, which random play covers";
+#endif
     GivenNewPlayer();
     options.start = {2027, 3, 1, 8, 0, 0};
     Bot bot(options, {});
