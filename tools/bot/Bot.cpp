@@ -338,21 +338,26 @@ bool Bot::EnterEvent()
 {
     // Each event is played once it comes, first thing in every sitting, until its board has nothing left to do.
     if (Level() >= GameConstant::ActivityOpenLevel && !rested.contains("activity")) {
-        const nlohmann::json& activity = Record("ActivityData");
         // One that ran out unfinished is not begun again.
-        const bool over = activity.value("ActivityType", 0) != 0 && activity.value("ActivityTime", int64_t{0}) <= Now();
-        activityDone = activityDone || over || activity.value("ActivityLevel", 0) >= TimedEvent::TopLevel;
+        const nlohmann::json& activity = Record("ActivityData");
+        const int64_t end = activity.value("ActivityTime", int64_t{0});
+        const auto known = eventEnds.find("activity");
+        const bool over = activity.value("ActivityType", 0) != 0 && end <= Now();
+        if (!activityDone && known != eventEnds.end() && (over || end != known->second)) {
+            activityDone = true;
+            milestones.push_back({"activity ran out", Day(), playedSeconds / 60});
+        }
         if (!activityDone && TryClick("MainForm/…/ActivityGameBtn")) {
             entering = "activity";
             return true;
         }
     }
-    if (Level() >= GameConstant::BranchOpenLevel && !rested.contains("branch") && finishedBranches.size() < 2) {
+    if (Level() >= GameConstant::BranchOpenLevel && !rested.contains("branch") && doneBranches.size() < 2) {
         if (Has(forms, "BranchEventForm")) {
             for (const std::string& button : buttons)
                 if (button.starts_with("BranchEventForm/") && button.ends_with("/OpenBtn")
                     && std::ranges::none_of(
-                        finishedBranches,
+                        doneBranches,
                         [&](int type) { return button.find(fmt::format("/Branch{}/", type)) != std::string::npos; })
                     && TryClick(button)) {
                     entering = "branch";
@@ -430,20 +435,35 @@ void Bot::NoteEvents()
         if (std::ranges::find(milestones, what, &Milestone::what) == milestones.end())
             milestones.push_back({what, Day(), playedSeconds / 60});
     };
+    // An event is known by its end. Should another one have begun in its place, the first ran out.
+    const auto sameEvent = [&](const std::string& name, int64_t end) {
+        const auto [known, fresh] = eventEnds.try_emplace(name, end);
+        if (fresh)
+            note(name + " begun");
+        else if (known->second != end)
+            note(name + " ran out");
+        return known->second == end;
+    };
+    const nlohmann::json& activity = Record("ActivityData");
     if (board == "activity") {
-        note("activity begun");
-        if (Record("ActivityData").value("ActivityLevel", 0) >= TimedEvent::TopLevel) {
+        const bool same = sameEvent("activity", activity.value("ActivityTime", int64_t{0}));
+        if (!same || activity.value("ActivityLevel", 0) >= TimedEvent::TopLevel) {
             activityDone = true;
-            note("activity finished");
+            if (same)
+                note("activity finished");
         }
     }
     const nlohmann::json& branch = Record("BranchData");
     const int type = branch.value("curBranchType", 0);
     if (board == "branch" && type > 0) {
-        note(fmt::format("branch {} begun", type));
+        const std::string name = fmt::format("branch {}", type);
+        const bool same = sameEvent(name, branch.value("BranchTime", int64_t{0}));
         const int order = branch.value("BranchTaskId", 0);
-        if (order > 0 && order < BranchManager::IdsPerBranch && finishedBranches.insert(type).second)
-            note(fmt::format("branch {} finished", type));
+        if (!same || (order > 0 && order < BranchManager::IdsPerBranch)) {
+            doneBranches.insert(type);
+            if (same)
+                note(name + " finished");
+        }
     }
 }
 

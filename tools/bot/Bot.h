@@ -102,8 +102,10 @@ private:
     std::string board;             ///< "main", "activity", "branch" or empty on the map
     std::string entering = "main"; ///< the board that opens next
     std::set<std::string> rested;  ///< the event boards left for the rest of the sitting
+    /// When each event that was begun ends, by its name.
+    std::map<std::string, int64_t> eventEnds;
     bool activityDone = false;
-    std::set<int> finishedBranches;
+    std::set<int> doneBranches; ///< finished or run out
     int idle = 0;
     /// What changed nothing, with the second of the sitting until which it isn't tried again.
     std::map<std::string, double> futile;
