@@ -6,6 +6,8 @@
 #include "engine/core/Error.h"
 #include "framework/GameConstant.h"
 #include "framework/Shorthands.h"
+#include "meta/events/BranchManager.h"
+#include "meta/story/TaskManager.h"
 
 #include <fmt/format.h>
 
@@ -15,9 +17,9 @@
 namespace Lumbrook {
 namespace {
 
-constexpr int LastStoryTask = 100;
+/// Story tasks have smaller ids, bridges larger.
+constexpr int FirstBridgeTask = 10000;
 constexpr int FirstAreaRow = 1001;
-constexpr int TenTasks = 10;
 constexpr int BoardCells = 9 * 7;
 /// Merges that aren't on the way to an order wait until the board is this crowded.
 constexpr int RoomToKeep = 10;
@@ -25,7 +27,11 @@ constexpr int RoomToKeep = 10;
 constexpr int RoomToSell = 4;
 /// Actions in a row that change nothing before a sitting is given up.
 constexpr int MostIdleActions = 40;
+/// How long something that changed nothing is left alone.
+constexpr double FutileSeconds = 30;
+/// When the sittings of a day begin, by the clock.
 constexpr std::array SittingHours{8.0, 12.0, 17.0, 21.0};
+static_assert(SittingHours.size() == Bot::SittingsPerDay);
 constexpr double DaySeconds = 24 * 3600;
 
 bool Has(const std::vector<std::string>& names, std::string_view name)
@@ -60,6 +66,16 @@ std::vector<int> DroppedChains(int generator)
     return chains;
 }
 
+/// The one that ends the story.
+int LastStoryTask()
+{
+    int last = 0;
+    for (const DRTask& task : Table<DRTask>().All())
+        if (task.Id < FirstBridgeTask)
+            last = std::max(last, task.Id);
+    return last;
+}
+
 /// The story tasks done when the given area is complete.
 int AreaEnd(int area)
 {
@@ -83,12 +99,12 @@ Bot::Bot(const Driver::Options& options, const Plan& plan) : game(options), plan
 bool Bot::PlayToTheEnd(const std::function<void(const Bot&)>& afterSitting)
 {
     while (!Finished() && Day() <= plan.mostDays) {
-        const double began = SittingHours.at(sitting % plan.sittingsPerDay) * 3600;
+        const double began = SittingHours.at(sitting % SittingHours.size()) * 3600;
         Sit();
         ++sitting;
         // Home until the next sitting; the game is closed and started again.
-        const double next = (sitting % plan.sittingsPerDay == 0 ? DaySeconds : 0)
-            + SittingHours.at(sitting % plan.sittingsPerDay) * 3600;
+        const double next = (sitting % SittingHours.size() == 0 ? DaySeconds : 0)
+            + SittingHours.at(sitting % SittingHours.size()) * 3600;
         Do(fmt::format("away {:.0f}", std::max(60.0, next - began - sittingSeconds)));
         Do("restart");
         Do("wait 1");
@@ -108,14 +124,14 @@ int Bot::StoryDone() const
 {
     int done = 0;
     for (const int id : Record("TaskData").value("DoneTasks", std::vector<int>{}))
-        done += id < 10000;
+        done += id < FirstBridgeTask;
     return done;
 }
 
 bool Bot::Finished() const
 {
     for (const int id : Record("TaskData").value("DoneTasks", std::vector<int>{}))
-        if (id == LastStoryTask)
+        if (id == LastStoryTask())
             return true;
     return false;
 }
@@ -133,9 +149,9 @@ void Bot::Sit()
     sittingSeconds = 0;
     idle = 0;
     futile.clear();
-    outOfEnergy = false;
+    rested.clear();
     while (sittingSeconds < plan.sittingMinutes * 60 && idle < MostIdleActions) {
-        const std::string before = state["records"].dump() + state["board"].dump() + state["forms"].dump();
+        const std::string before = Fingerprint();
         lastTry.clear();
         const bool acted = Act();
         // The finger rests while the game catches up.
@@ -145,21 +161,26 @@ void Bot::Sit()
         playedSeconds += plan.actionSeconds;
         Look();
         Note();
-        const bool changed = state["records"].dump() + state["board"].dump() + state["forms"].dump() != before;
+        NoteEvents();
+        const bool changed = Fingerprint() != before;
         idle = acted && changed ? 0 : idle + 1;
-        if (changed)
-            futile.clear();
-        else if (!lastTry.empty())
-            futile.insert(lastTry);
+        if (!changed && !lastTry.empty())
+            futile[lastTry] = sittingSeconds + FutileSeconds;
         if (Finished())
             return;
     }
     if (plan.trace)
         fmt::print(stderr, "# sitting ends: {} {}\n", state["forms"].dump(), state["buttons"].dump());
-    if (sittingSeconds < plan.sittingMinutes * 60)
-        ++cutShort;
-    if (outOfEnergy && !firstEnergyWait)
-        firstEnergyWait = playedSeconds / 60;
+}
+
+std::string Bot::Fingerprint() const
+{
+    // Time alone changes the energy and the clocks, which isn't progress.
+    nlohmann::json records = state.at("records");
+    if (records.contains("UserData"))
+        for (const char* field : {"Energy", "EnergyTime", "PlayTime"})
+            records["UserData"].erase(field);
+    return records.dump() + state["board"].dump() + state["forms"].dump();
 }
 
 void Bot::Look()
@@ -172,6 +193,8 @@ void Bot::Look()
         pieces.push_back({piece["row"], piece["col"], piece["item"], piece["cover"], piece["bubble"], piece["stock"]});
     if (state["procedure"] != "ProcedureGame")
         board.clear();
+    else if (board.empty())
+        board = std::exchange(entering, "main");
 }
 
 void Bot::Do(const std::string& line)
@@ -189,14 +212,9 @@ const nlohmann::json& Bot::Record(const char* key) const
     return found == records.end() ? none : *found;
 }
 
-bool Bot::ShowsButton(std::string_view pattern) const
-{
-    return game.CanClick(pattern);
-}
-
 bool Bot::Try(const std::string& line)
 {
-    if (futile.contains(line))
+    if (const auto found = futile.find(line); found != futile.end() && found->second > sittingSeconds)
         return false;
     Do(line);
     lastTry = line;
@@ -216,7 +234,7 @@ void Bot::Note()
     lastLevel = std::max(lastLevel, Level());
 
     int area = 1;
-    while (AreaEnd(area) < LastStoryTask && StoryDone() >= AreaEnd(area))
+    while (AreaEnd(area) < LastStoryTask() && StoryDone() >= AreaEnd(area))
         ++area;
     for (int reached = lastArea + 1; reached <= area; ++reached) {
         const DRRewardTreasure* chest = Lumbrook::Table<DRRewardTreasure>().Find(FirstAreaRow + reached - 1);
@@ -263,7 +281,8 @@ bool Bot::ClosePopups()
     if (Has(forms, "TaskForm")) {
         const nlohmann::json& story = Record("TaskData");
         const int done = static_cast<int>(story.value("DoneTasks", std::vector<int>{}).size());
-        if (done >= TenTasks * (story.value("TenRewardNum", 0) + 1) && TryClick("TaskForm/…/TenReward/RewardBtn"))
+        if (done >= TaskManager::TenNeed * (story.value("TenRewardNum", 0) + 1)
+            && TryClick("TaskForm/…/TenReward/RewardBtn"))
             return true;
         if (StoryDone() >= AreaEnd(story.value("AreaRewardNum", 0) + 1) && TryClick("TaskForm/…/AreaReward/RewardBtn"))
             return true;
@@ -274,6 +293,8 @@ bool Bot::ClosePopups()
             continue;
         if (*form == "TaskForm" && StoryTaskReady() && TryClick("TaskForm/…/DoneBtn"))
             return true;
+        if (*form == "BranchEventForm" && EnterEvent())
+            return true;
         if (*form == "SignInForm") {
             for (const std::string& button : buttons)
                 if (button.starts_with("SignInForm/") && button.ends_with("/SignBtn") && TryClick(button))
@@ -281,6 +302,9 @@ bool Bot::ClosePopups()
         }
         if (*form == "LuckyForm" && TryClick("LuckyForm/…/FreeBtnObj"))
             return true;
+        for (const std::string& button : buttons)
+            if (button.starts_with(*form + "/") && button.ends_with("/NormalReward") && TryClick(button))
+                return true;
         if (TryClick(*form + "/…/CloseBtn"))
             return true;
         if (TryClick(*form + "/CloseBtn"))
@@ -295,7 +319,8 @@ bool Bot::StoryTaskReady() const
 {
     const int stars = Record("TaskData").value("StarNum", 0);
     for (const int id : Record("TaskData").value("DoingTasks", std::vector<int>{}))
-        if (const DRTask* task = Lumbrook::Table<DRTask>().Find(id); task && id < 10000 && task->NeedStar <= stars)
+        if (const DRTask* task = Lumbrook::Table<DRTask>().Find(id);
+            task && id < FirstBridgeTask && task->NeedStar <= stars)
             return true;
     return false;
 }
@@ -311,7 +336,44 @@ bool Bot::OnMap()
 
 bool Bot::EnterEvent()
 {
+    // Each event is played once it comes, first thing in every sitting, until its board has nothing left to do.
+    if (Level() >= GameConstant::ActivityOpenLevel && !rested.contains("activity")) {
+        // One that ran out unfinished is not begun again.
+        const nlohmann::json& activity = Record("ActivityData");
+        const int64_t end = activity.value("ActivityTime", int64_t{0});
+        const auto known = eventEnds.find("activity");
+        const bool over = activity.value("ActivityType", 0) != 0 && end <= Now();
+        if (!activityDone && known != eventEnds.end() && (over || end != known->second)) {
+            activityDone = true;
+            milestones.push_back({"activity ran out", Day(), playedSeconds / 60});
+        }
+        if (!activityDone && TryClick("MainForm/…/ActivityGameBtn")) {
+            entering = "activity";
+            return true;
+        }
+    }
+    if (Level() >= GameConstant::BranchOpenLevel && !rested.contains("branch") && doneBranches.size() < 2) {
+        if (Has(forms, "BranchEventForm")) {
+            for (const std::string& button : buttons)
+                if (button.starts_with("BranchEventForm/") && button.ends_with("/OpenBtn")
+                    && std::ranges::none_of(
+                        doneBranches,
+                        [&](int type) { return button.find(fmt::format("/Branch{}/", type)) != std::string::npos; })
+                    && TryClick(button)) {
+                    entering = "branch";
+                    return true;
+                }
+            rested.insert("branch");
+            return TryClick("BranchEventForm/…/CloseBtn");
+        }
+        return TryClick("MainForm/…/BranchGameBtn");
+    }
     return false;
+}
+
+int64_t Bot::Now() const
+{
+    return Record("UserData").value("PlayTime", int64_t{0});
 }
 
 bool Bot::HasEnergy() const
@@ -322,6 +384,20 @@ bool Bot::HasEnergy() const
 std::map<int, int> Bot::Needs() const
 {
     std::map<int, int> needs;
+    if (board == "activity") {
+        for (const auto& order : Record("ActivityData").value("Tasks", nlohmann::json::array()))
+            for (const int id : order["Items"])
+                if (const DRTaskActivity* row = Lumbrook::Table<DRTaskActivity>().Find(id))
+                    ++needs[row->Item];
+        return needs;
+    }
+    if (board == "branch") {
+        if (const DRBranchTask* row =
+                Lumbrook::Table<DRBranchTask>().Find(Record("BranchData").value("BranchTaskId", 0)))
+            for (const ItemCount& need : row->Needs())
+                needs[need.x] += need.y;
+        return needs;
+    }
     const nlohmann::json& orders = Record("GameTaskDataKey");
     if (orders.empty())
         return needs;
@@ -341,11 +417,54 @@ std::map<int, int> Bot::Needs() const
 
 bool Bot::OnBoard()
 {
-    if (StoryTaskReady() && TryClick("GameForm/…/StarBtn"))
+    if (board == "main" && StoryTaskReady() && TryClick("GameForm/…/StarBtn"))
         return true;
     if (TryClick("GameForm/…/DoneBtn"))
         return true;
-    return WorkTheBoard();
+    if (WorkTheBoard())
+        return true;
+    if (board == "main")
+        return false;
+    rested.insert(board);
+    return TryClick("GameForm/…/BackBtn");
+}
+
+void Bot::NoteEvents()
+{
+    const auto note = [this](const std::string& what) {
+        if (std::ranges::find(milestones, what, &Milestone::what) == milestones.end())
+            milestones.push_back({what, Day(), playedSeconds / 60});
+    };
+    // An event is known by its end. Should another one have begun in its place, the first ran out.
+    const auto sameEvent = [&](const std::string& name, int64_t end) {
+        const auto [known, fresh] = eventEnds.try_emplace(name, end);
+        if (fresh)
+            note(name + " begun");
+        else if (known->second != end)
+            note(name + " ran out");
+        return known->second == end;
+    };
+    const nlohmann::json& activity = Record("ActivityData");
+    if (board == "activity") {
+        const bool same = sameEvent("activity", activity.value("ActivityTime", int64_t{0}));
+        if (!same || activity.value("ActivityLevel", 0) >= TimedEvent::TopLevel) {
+            activityDone = true;
+            if (same)
+                note("activity finished");
+        }
+    }
+    const nlohmann::json& branch = Record("BranchData");
+    const int type = branch.value("curBranchType", 0);
+    if (board == "branch" && type > 0) {
+        const std::string name = fmt::format("branch {}", type);
+        const bool same = sameEvent(name, branch.value("BranchTime", int64_t{0}));
+        const int order = branch.value("BranchTaskId", 0);
+        if (!same || (order > 0 && order < BranchManager::IdsPerBranch)) {
+            doneBranches.insert(type);
+            if (same)
+                note(name + " finished");
+        }
+    }
 }
 
 bool Bot::WorkTheBoard()
@@ -452,7 +571,8 @@ bool Bot::WorkTheBoard()
             return true;
         }
     }
-    outOfEnergy = outOfEnergy || !HasEnergy();
+    if (!HasEnergy() && !firstEnergyWait)
+        firstEnergyWait = playedSeconds / 60;
     return false;
 }
 

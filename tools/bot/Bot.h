@@ -19,8 +19,9 @@ struct Milestone {
 
 class Bot {
 public:
+    static constexpr int SittingsPerDay = 4;
+
     struct Plan {
-        int sittingsPerDay = 4;
         double sittingMinutes = 15;
         int mostDays = 45;
         /// A finger is no faster than this, in seconds between two actions.
@@ -36,20 +37,17 @@ public:
     /// False if the days ran out first.
     bool PlayToTheEnd(const std::function<void(const Bot&)>& afterSitting = {});
 
-    int Day() const { return sitting / plan.sittingsPerDay + 1; }
+    /// The sittings begin at 8, 12, 17 and 21 o'clock, and the game's clock should start at 8 on day 1.
+    int Day() const { return sitting / SittingsPerDay + 1; }
     int Level() const;
     int StoryDone() const;
     bool Finished() const;
-    /// Every sitting ended for want of energy or of anything else to do, except these.
-    int SittingsCutShort() const { return cutShort; }
-    /// Minutes of play before the first sitting that ran out of energy, if one did.
+    /// Minutes of play before there was first nothing to do for want of energy, if there was such a time.
     std::optional<double> FirstEnergyWait() const { return firstEnergyWait; }
 
     const std::vector<Milestone>& Milestones() const { return milestones; }
-    /// One row for each level and area, with the day and the minutes of play.
+    /// One row for each level, area and event, with the day and the minutes of play.
     std::string Table() const;
-
-    Driver& Game() { return game; }
 
 private:
     struct Piece {
@@ -62,8 +60,10 @@ private:
     /// One action. False if there is nothing worth doing.
     bool Act();
     void Look();
+    /// What the last look showed, less what time alone changes.
+    std::string Fingerprint() const;
     void Do(const std::string& line);
-    /// Does it, unless it was just tried to no effect.
+    /// Does it, unless it was tried to no effect a moment ago.
     bool Try(const std::string& line);
     bool TryClick(const std::string& path);
 
@@ -72,6 +72,9 @@ private:
     bool OnBoard();
     bool EnterEvent();
     bool WorkTheBoard();
+    void NoteEvents();
+    /// The game's time at its last check for a new day, which is at most a sitting ago, in seconds.
+    int64_t Now() const;
 
     /// What the open board's orders ask for, item by item.
     std::map<int, int> Needs() const;
@@ -79,7 +82,6 @@ private:
     bool StoryTaskReady() const;
     /// A saved record as the last look showed it, or an empty object.
     const nlohmann::json& Record(const char* key) const;
-    bool ShowsButton(std::string_view pattern) const;
     void Note();
 
     Driver game;
@@ -87,8 +89,6 @@ private:
     int sitting = 0;
     double playedSeconds = 0;
     double sittingSeconds = 0;
-    int cutShort = 0;
-    bool outOfEnergy = false;
     std::optional<double> firstEnergyWait;
     int lastLevel = 0;
     int lastArea = 0;
@@ -99,10 +99,16 @@ private:
     std::vector<std::string> buttons;
     std::vector<std::string> forms;
     std::vector<Piece> pieces;
-    std::string board; ///< "main", "activity", "branch" or empty on the map
+    std::string board;             ///< "main", "activity", "branch" or empty on the map
+    std::string entering = "main"; ///< the board that opens next
+    std::set<std::string> rested;  ///< the event boards left for the rest of the sitting
+    /// When each event that was begun ends, by its name.
+    std::map<std::string, int64_t> eventEnds;
+    bool activityDone = false;
+    std::set<int> doneBranches; ///< finished or run out
     int idle = 0;
-    /// What changed nothing since the last change.
-    std::set<std::string> futile;
+    /// What changed nothing, with the second of the sitting until which it isn't tried again.
+    std::map<std::string, double> futile;
     std::string lastTry;
 };
 
