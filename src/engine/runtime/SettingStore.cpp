@@ -10,6 +10,7 @@
 #include <future>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace Engine {
@@ -190,6 +191,12 @@ bool SettingStore::Save()
     Gather();
     disk->Finish();
     return !disk->Behind();
+}
+
+void SettingStore::SetFloat(std::string_view key, float value)
+{
+    // The shortest decimal that reads back as the same float, so that 0.3 isn't kept as 0.30000001192092896.
+    Set(key, std::stod(fmt::format("{}", value)));
 }
 
 void SettingStore::Update(double realSeconds)

@@ -37,7 +37,8 @@ public:
 
     void SetBool(std::string_view key, bool value) { Set(key, value); }
     void SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
-    void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+    /// Kept as the shortest decimal that reads back as the same float, so that 0.3 isn't saved as 0.30000001192092896.
+    void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
     /// Returns once everything is on disk. On false the failure has been logged, and Update will try again.
