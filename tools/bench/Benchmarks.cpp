@@ -7,7 +7,9 @@
 #include "engine/core/Json.h"
 #include "engine/desktop/Desktop.h"
 #include "engine/desktop/Display.h"
+#include "engine/runtime/SettingStore.h"
 #include "engine/scene/Stage.h"
+#include "framework/Game.h"
 #include "framework/GameConstant.h"
 
 #include <benchmark/benchmark.h>
@@ -145,6 +147,51 @@ void WithoutDrawing(benchmark::State& state, Scene scene)
     state.counters["game seconds"] = {1, benchmark::Counter::kIsIterationInvariantRate};
 }
 
+/// The frame in which the periodic check hands a changed game to the disk, against the frames around it.
+void FrameWithASave(benchmark::State& state)
+{
+    Sitting game(Scene::FullBoard);
+    SettingStore& store = Game::Setting();
+    bool gathered = false;
+    store.beforeWrite = [&gathered, gather = store.beforeWrite] {
+        gathered = true;
+        gather();
+    };
+    const SystemClock clock;
+    double others = 0;
+    int otherFrames = 0;
+    for (int move = 0; [[maybe_unused]] const auto iteration : state) {
+        // Two different pieces change places, so that there is something to write.
+        game->Drag({4, move % 2}, {4, 1 - move % 2});
+        ++move;
+        for (gathered = false; !gathered;) {
+            const double start = clock.RealSeconds();
+            game->Frame();
+            const double seconds = clock.RealSeconds() - start;
+            if (gathered) {
+                state.SetIterationTime(seconds);
+            } else {
+                others += seconds;
+                ++otherFrames;
+            }
+        }
+    }
+    state.counters["other frames us"] = others / otherFrames * 1e6;
+}
+
+/// What a story task, a purchase or a pause waits for: everything on disk before the game goes on.
+void SaveAtOnce(benchmark::State& state)
+{
+    Sitting game(Scene::FullBoard);
+    for (int move = 0; [[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        game->Drag({4, move % 2}, {4, 1 - move % 2});
+        ++move;
+        state.ResumeTiming();
+        Game::Setting().Save();
+    }
+}
+
 void TripsBetweenMapAndBoard(benchmark::State& state)
 {
     constexpr int WarmUpTrips = 20;
@@ -168,6 +215,8 @@ BENCHMARK_CAPTURE(UpdateAndDrawList, FullBoard, Scene::FullBoard)->Unit(benchmar
 BENCHMARK_CAPTURE(UpdateAndDrawList, FinishedMap, Scene::FinishedMap)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeFrame, FullBoard, Scene::FullBoard)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeFrame, FinishedMap, Scene::FinishedMap)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameWithASave)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAtOnce)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WithoutDrawing, FullBoard, Scene::FullBoard)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WithoutDrawing, FinishedMap, Scene::FinishedMap)->UseRealTime()->Unit(benchmark::kMillisecond);
 
