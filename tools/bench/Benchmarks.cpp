@@ -11,8 +11,10 @@
 #include "engine/scene/Stage.h"
 #include "framework/Game.h"
 #include "framework/GameConstant.h"
+#include "monkey/Monkey.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -192,6 +194,31 @@ void SaveAtOnce(benchmark::State& state)
     }
 }
 
+/// Random play from the finished save on six seeds, with a draw list after every action: the busiest screen found.
+void DrawCallsOnAnyScreen(benchmark::State& state)
+{
+    constexpr int Actions = 3000;
+    const fs::path folder = fs::temp_directory_path() / fmt::format("lumbrook-bench-play-{}", getpid());
+    size_t most = 0;
+    std::string busiest;
+    for (uint64_t seed = 1; [[maybe_unused]] const auto iteration : state) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder / "settings.json") << ReadFile(LUMBROOK_SAVES "/finished.json");
+        Monkey monkey({.saveFolder = folder, .assetFolder = Desktop::ExecutableFolder() / "Assets", .seed = seed++});
+        monkey.watch = [&](Driver& game) {
+            if (const size_t calls = game.Screen().Build(The<Stage>()).Batches().size(); calls > most) {
+                most = calls;
+                busiest = fmt::format("{}", Driver::Forms());
+            }
+        };
+        monkey.Play(Actions);
+    }
+    fs::remove_all(folder);
+    state.counters["most draw calls"] = static_cast<double>(most);
+    state.SetLabel(busiest);
+}
+
 void TripsBetweenMapAndBoard(benchmark::State& state)
 {
     constexpr int WarmUpTrips = 20;
@@ -215,6 +242,7 @@ BENCHMARK_CAPTURE(UpdateAndDrawList, FullBoard, Scene::FullBoard)->Unit(benchmar
 BENCHMARK_CAPTURE(UpdateAndDrawList, FinishedMap, Scene::FinishedMap)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeFrame, FullBoard, Scene::FullBoard)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeFrame, FinishedMap, Scene::FinishedMap)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawCallsOnAnyScreen)->Iterations(6)->Unit(benchmark::kSecond);
 BENCHMARK(FrameWithASave)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAtOnce)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WithoutDrawing, FullBoard, Scene::FullBoard)->UseRealTime()->Unit(benchmark::kMillisecond);
