@@ -10,10 +10,11 @@ constexpr int MostReloads = 5;
 
 } // namespace
 
-AdsController::AdsController(AdService& service, std::string adUnitId, std::vector<std::string> testDeviceIds)
+AdsController::AdsController(AdService& service, std::string adUnitId, std::vector<std::string> testDeviceIds,
+                             bool pauseAppDuringAds)
     : service(service), rewardName(std::move(adUnitId))
 {
-    service.Start({.pauseAppDuringAds = true, .testDeviceIds = std::move(testDeviceIds)},
+    service.Start({.pauseAppDuringAds = pauseAppDuringAds, .testDeviceIds = std::move(testDeviceIds)},
                   inbox.Relay([this] { LoadAds(rewardName); }));
 }
 

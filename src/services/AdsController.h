@@ -12,7 +12,9 @@ namespace Pellfold {
 
 class AdsController {
 public:
-    AdsController(AdService& service, std::string adUnitId, std::vector<std::string> testDeviceIds);
+    /// Only iOS has to be told to keep the game paused while a video plays.
+    AdsController(AdService& service, std::string adUnitId, std::vector<std::string> testDeviceIds,
+                  bool pauseAppDuringAds);
 
     /// Asking while there is no ad starts another load, a few times at most.
     bool AdsReady();

@@ -45,7 +45,7 @@ void PhoneSDKHelper::Init()
     const Platform& device = component.Device();
     if (!device.ads || !device.store)
         throw Engine::Error("{} needs an ad service and a store service", device.helperTypeName);
-    ads.emplace(*device.ads, device.adUnitId, device.testDeviceIds);
+    ads.emplace(*device.ads, device.adUnitId, device.testDeviceIds, pausesForAds);
     store.emplace(*device.store, Engine::The<Engine::SettingStore>());
 }
 

@@ -31,7 +31,7 @@ private:
 /// What Android and iOS share: real ads and a real store.
 class PhoneSDKHelper : public SDKHelperBase {
 public:
-    explicit PhoneSDKHelper(SDKComponent& component) : component(component) { }
+    PhoneSDKHelper(SDKComponent& component, bool pausesForAds) : component(component), pausesForAds(pausesForAds) { }
 
     void Init() override;
     bool AdsIsReady(const std::string&, AdsType) override { return ads && ads->AdsReady(); }
@@ -43,13 +43,14 @@ protected:
     SDKComponent& component;
 
 private:
+    bool pausesForAds;
     std::optional<AdsController> ads;
     std::optional<IAPController> store;
 };
 
 class AndroidSDKHelper final : public PhoneSDKHelper {
 public:
-    using PhoneSDKHelper::PhoneSDKHelper;
+    explicit AndroidSDKHelper(SDKComponent& component) : PhoneSDKHelper(component, false) { }
 
     void GoRatePage() override;
 
@@ -59,7 +60,7 @@ private:
 
 class IosSDKHelper final : public PhoneSDKHelper {
 public:
-    using PhoneSDKHelper::PhoneSDKHelper;
+    explicit IosSDKHelper(SDKComponent& component) : PhoneSDKHelper(component, true) { }
 
     void Logout() override;
 };

@@ -1,10 +1,14 @@
 #include "engine/runtime/ConfigStore.h"
+#include "engine/scene/Stage.h"
 #include "framework/Game.h"
 #include "framework/assets/TextReaders.h"
+#include "framework/procedures/Splash.h"
 #include "support/Faults.h"
 #include "support/GameTest.h"
 
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 namespace Lumbrook {
 namespace {
@@ -23,6 +27,23 @@ TEST_F(LaunchTest, AFirstRunPlaysTheMusicAndLeavesItsSettings)
     EXPECT_NEAR(saved["Setting.MusicVolume"].get<double>(), 0.3, 1e-6);
     EXPECT_EQ(saved["Setting.UISoundVolume"], 1);
     EXPECT_EQ(saved["Setting.SoundMuted"], false);
+}
+
+TEST_F(LaunchTest, TheSplashBarFillsStepByStepToHalfWhileEverythingLoads)
+{
+    game.emplace(options);
+    std::vector<float> fills;
+    for (int frame = 0; frame < 600 && Driver::ProcedureName() != "ProcedureMain"; ++frame) {
+        game->Frame();
+        if (Driver::ProcedureName() == "ProcedurePreload")
+            fills.push_back(Splash::ProgressImage().fillAmount);
+    }
+    ASSERT_FALSE(fills.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(fills));
+    EXPECT_GE(std::set(fills.begin(), fills.end()).size(), 4) << "it moves rather than jumps";
+    EXPECT_FLOAT_EQ(fills.back(), 0.5f);
+    WaitForScene();
+    EXPECT_FALSE(The<Stage>().Interface().Find("Splash"));
 }
 
 TEST_F(LaunchTest, OnlyTheTwoLanguagesAreKept)

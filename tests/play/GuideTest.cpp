@@ -200,6 +200,28 @@ TEST_F(GuideTest, AHintStaysWithItsOwnScreen)
     EXPECT_EQ(CurStep(), Step::WaitInventory);
 }
 
+TEST_F(GuideTest, OnlyALevelThatCanBeClaimedCallsTheHand)
+{
+    Given("GuideData", GuideData{.GuideStep = Step::TempEnd});
+    Launch();
+    game->Wait(0.5);
+    ASSERT_TRUE(HandShows());
+
+    Click("MainForm/…/levelUpBtn");
+    game->Wait(0.5);
+    EXPECT_FALSE(HandShows());
+    Click("LevelUpForm/…/CloseBtn");
+    EXPECT_EQ(CurStep(), Step::TempEnd);
+    EXPECT_TRUE(HandShows());
+
+    GameMain::GameManager().AddExp(GameMain::GameManager().CurMaxExp(), true);
+    WaitUntil([] { return IsOpen("LevelUpForm"); });
+    game->Wait(0.5);
+    EXPECT_TRUE(HandShows());
+    EXPECT_TRUE(FollowHand(*game));
+    EXPECT_EQ(CurStep(), Step::LevelUp);
+}
+
 class StrayFingerTest : public GuideTest, public testing::WithParamInterface<int> { };
 
 // A restless player who also follows the hand at once, without waiting for anything to settle.

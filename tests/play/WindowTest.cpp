@@ -98,6 +98,46 @@ TEST(CommandLineTest, WhatCannotStartSaysWhyAndFails)
     }
 }
 
+TEST(CommandLineTest, WithoutASoundDeviceTheGamePlaysSilently)
+{
+    const ScratchFolder folder;
+    ChildProcess process({"-uDISPLAY", "-uWAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=nowhere",
+                          Desktop::ExecutableFolder() / "lumbrook", "--save-dir", folder.path},
+                         folder.path / "log");
+    EXPECT_TRUE(Eventually([&] {
+        return folder.Has("analytics.jsonl") && folder.Read("analytics.jsonl").find("level") != std::string::npos;
+    })) << "the home map came up";
+    EXPECT_EQ(process.Stop(SIGTERM), 0);
+    EXPECT_THAT(folder.Read("log"), HasSubstr("playing without sound"));
+    EXPECT_THAT(folder.Read("settings.json"), HasSubstr("Setting.MusicVolume"));
+}
+
+TEST(CommandLineTest, ABrokenAssetIsNamedAndEndsTheRunWithoutTouchingTheSave)
+{
+    // The real assets, but for one board layout that has been cut short.
+    const ScratchFolder folder;
+    const std::filesystem::path real = Desktop::ExecutableFolder() / "Assets/GameMain";
+    const std::filesystem::path assets = folder.path / "Assets/GameMain";
+    std::filesystem::create_directories(assets / "Map");
+    for (const auto& entry : std::filesystem::directory_iterator(real))
+        if (entry.path().filename() != "Map")
+            std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(real / "Map"))
+        if (entry.path().filename() != "CheckerBoard.asset")
+            std::filesystem::create_symlink(entry.path(), assets / "Map" / entry.path().filename());
+    folder.Write("Assets/GameMain/Map/CheckerBoard.asset", "1101 nonsense\n");
+    const std::string progress = ToJson(UserData{.Gold = 1234, .Level = 7});
+    folder.Write("settings.json", nlohmann::json{{"UserData", progress}}.dump());
+
+    ChildProcess process({"-uDISPLAY", "-uWAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                          "timeout", "60", Desktop::ExecutableFolder() / "lumbrook", "--assets", folder.path / "Assets",
+                          "--save-dir", folder.path},
+                         folder.path / "log");
+    EXPECT_THAT(process.Wait(), testing::AllOf(testing::Gt(0), testing::Lt(124))) << "it ends, and not by a timeout";
+    EXPECT_THAT(folder.Read("log"), HasSubstr("Map/CheckerBoard.asset:1"));
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("settings.json")).at("UserData"), progress);
+}
+
 /// No two pieces are alike, so none can merge. Those of rows 5 and 6 are a clock: one after another is moved two rows
 /// down, while the others go to and fro between board, bag and reward bar.
 class KillTest : public WindowTest {

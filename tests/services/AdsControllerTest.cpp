@@ -25,7 +25,7 @@ struct Ads : testing::Test {
 
     Engine::Living<Engine::Scheduler> scheduler;
     ScriptedAds service;
-    std::optional<AdsController> ads{std::in_place, service, "unit", std::vector<std::string>{"device"}};
+    std::optional<AdsController> ads{std::in_place, service, "unit", std::vector<std::string>{"device"}, false};
     std::vector<bool> results;
 };
 

@@ -122,10 +122,12 @@ TEST_F(Platforms, TheReminderIsForNineTomorrowAndNewsComesOnTime)
     EXPECT_THAT(lines, HasSubstr(R"("due":"2027-03-01 01:30:02","channel":"news_channel2")"));
 }
 
-TEST_F(Platforms, OnlyAndroidAsksForAReviewAndOnlyIosSignsOut)
+TEST_F(Platforms, OnlyAndroidAsksForAReviewAndOnlyIosSignsOutOrPausesForAds)
 {
+    std::vector<bool> pausesForAds;
     for (const char* helper : {"Pellfold.AndroidSDKHelper", "Pellfold.IosSDKHelper"}) {
         LaunchPhone(helper);
+        pausesForAds.push_back(ads->options.pauseAppDuringAds);
         for (const auto& answer : {std::optional<std::string>{}, std::optional<std::string>{helper}}) {
             review->answer = answer;
             Game::SDK().GoRatePage();
@@ -137,6 +139,7 @@ TEST_F(Platforms, OnlyAndroidAsksForAReviewAndOnlyIosSignsOut)
     }
     EXPECT_THAT(review->launched, ElementsAre("Pellfold.AndroidSDKHelper"));
     EXPECT_THAT(heard, ElementsAre("signed out"));
+    EXPECT_THAT(pausesForAds, ElementsAre(false, true));
 }
 
 TEST_F(Platforms, AnAdThatIsNotReadyOrFailsShowsATip)

@@ -6,6 +6,7 @@
 #include "framework/Game.h"
 #include "framework/GameMain.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Lumbrook {

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -14,6 +15,9 @@ constexpr int MeasuringSize = 200;
 /// The Chinese face has no bold, and would look faint beside the Latin one.
 constexpr float IdeographWeight = 0.014f;
 constexpr Uint32 ClearWhite = 0x00FFFFFF;
+/// Clear pixels between neighbours on the page, so that a picture drawn smaller or larger than its size doesn't pick
+/// up the edge of the one beside it.
+constexpr int Gutter = 2;
 
 std::span<Uint32> Row(SDL_Surface& surface, int y)
 {
@@ -176,11 +180,19 @@ Rect ScratchPage::Place(const SDL_Surface& picture)
         cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
     if (cursor.y + picture.h > PageSide)
         Clear();
-    const SDL_Rect area{cursor.x, cursor.y, picture.w, picture.h};
-    SDL_UpdateTexture(pixels.get(), &area, picture.pixels, picture.pitch);
-    cursor.x += picture.w;
-    shelfHeight = std::max(shelfHeight, picture.h);
-    return {Vec2(area.x, area.y) / Vec2(PageSide), Vec2(area.x + area.w, area.y + area.h) / Vec2(PageSide)};
+    // The gutter goes up with the picture, since a cleared page still holds what was drawn on it before.
+    const auto framed = Sdl::NewSurface(picture.w + Gutter, picture.h + Gutter);
+    SDL_FillRect(framed.get(), nullptr, 0);
+    for (int y = 0; y < picture.h; ++y)
+        std::memcpy(Row(*framed, y).data(), static_cast<const Uint8*>(picture.pixels) + y * picture.pitch,
+                    static_cast<size_t>(picture.w) * 4);
+    const SDL_Rect area{cursor.x, cursor.y, std::min(framed->w, PageSide - cursor.x),
+                        std::min(framed->h, PageSide - cursor.y)};
+    SDL_UpdateTexture(pixels.get(), &area, framed->pixels, framed->pitch);
+    cursor.x += picture.w + Gutter;
+    shelfHeight = std::max(shelfHeight, picture.h + Gutter);
+    const Vec2 corner(area.x, area.y);
+    return {corner / Vec2(PageSide), (corner + Vec2(picture.w, picture.h)) / Vec2(PageSide)};
 }
 
 } // namespace Engine

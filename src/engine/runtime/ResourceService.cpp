@@ -1,6 +1,7 @@
 #include "engine/runtime/ResourceService.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Engine {
 namespace {

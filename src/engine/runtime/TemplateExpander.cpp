@@ -1,6 +1,7 @@
 #include "engine/runtime/TemplateExpander.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {

@@ -16,7 +16,9 @@ void GiftButton::Init(const ShopGift& gift)
 {
     shopGift = gift;
     Icon.Show(ArtExtension::GetUISprite(gift.ImageIcon()));
-    TimeText.SetText(TimeUtility::SecToHourString(gift.LeftTime()));
+    // The offer's time runs down while the home screen waits; the button keeps up with it.
+    countdown.Stop();
+    countdown = Repeat(1, [this] { TimeText.SetText(TimeUtility::SecToHourString(shopGift->LeftTime())); });
 }
 
 void GiftButton::Click()

@@ -22,6 +22,7 @@ private:
     Image& Icon = Bind<Image>("Icon");
     Label& TimeText = Bind<Label>("TimeText");
     std::optional<ShopGift> shopGift;
+    Job countdown;
 };
 
 } // namespace Lumbrook

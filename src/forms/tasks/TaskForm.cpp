@@ -23,7 +23,9 @@ void TaskForm::OnOpen(const Argument& userData)
         row++->Init(task, id == asked);
     }
     List.ScrollTo(0);
+    // Once the story is over there is nothing left to earn stars for.
     AllDone.SetActive(tasks.DoingTasks().empty());
+    Hint.SetActive(!AllDone.Active());
 
     // In the opening lesson the only way out is the one that the hand shows.
     GuideManager& guide = GameMain::GuideManager();

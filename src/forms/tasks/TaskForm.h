@@ -20,6 +20,7 @@ private:
     Node& ItemContent = Bind("ItemContent");
     Node& RowTemplate = Bind("TaskItem");
     Node& AllDone = Bind("AllDone");
+    Node& Hint = Bind("Hint");
     Node& CloseBtn = OnClick("CloseBtn", [this] { CloseBtnClick(); });
     RewardTip ShowReward{Part("ShowReward"), RewardTip::Above};
     TaskTenReward TenReward{Part("TenReward"), ShowReward};

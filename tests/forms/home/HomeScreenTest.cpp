@@ -89,6 +89,7 @@ TEST_F(HomeScreen, TwoLevelsInARowEachPayTheirOwnRewardsOnClaimOrOnClose)
     GameMain::GameManager().AddExp(10, true);
     game->Wait(0.5);
     EXPECT_EQ(Gold(), 0);
+    EXPECT_TRUE(Heard("UI_LevelUp"));
 
     Click("LevelUpForm/…/levelUpBtn");
     EXPECT_EQ(Gold(), 5);
@@ -106,6 +107,7 @@ TEST_F(HomeScreen, LookingAtALevelPaysNothing)
         LaunchAtLevel(level);
         Click("MainForm/…/levelUpBtn");
         EXPECT_FALSE(game->CanClick("LevelUpForm/…/levelUpBtn"));
+        EXPECT_FALSE(Heard("UI_LevelUp"));
         EXPECT_EQ(Shows("x700"), level == 3);
         Click("LevelUpForm/…/CloseBtn");
         EXPECT_EQ(Gold(), 0);
@@ -158,6 +160,7 @@ TEST_F(HomeScreen, ADigSpotCountsDownTheTimeLeftAndPaysForAnAd)
     game->Tap(spot);
     game->Wait(2.5);
     EXPECT_TRUE(Shows("00:38"));
+    EXPECT_TRUE(Heard("UI_TreasureDone"));
 
     Click("RewardAdsForm/…/AdsBtn");
     EXPECT_EQ(GameSetting::CurUserData().Diamond, UserData{}.Diamond + 31);

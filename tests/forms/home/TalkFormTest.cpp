@@ -42,6 +42,7 @@ TEST_F(Talk, SidesAlternateWithTheSpeakerAndHurriedTapsSkipNothing)
     EXPECT_THAT(
         lines,
         testing::ElementsAre("Free Right Joyce", "Open Right Joyce", "Claim Left Sophia", "Complete Right Emily"));
+    EXPECT_EQ(std::ranges::count(game->ear.heard, "UI_TalkShow"), 3);
     game->Wait(0.1);
     EXPECT_TRUE(Game::Task().Idle());
 }

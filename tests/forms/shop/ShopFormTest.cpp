@@ -59,6 +59,21 @@ TEST_F(ShopTest, OpensOnThePageAskedFor)
     }
 }
 
+TEST_F(ShopTest, ThePageIsAsTallAsItsSectionsAndClosesUpOnceTheGiftIsSold)
+{
+    GivenWallet(0, 0);
+    GivenGifts({1001});
+    Launch();
+    OpenShop();
+    const auto height = [] { return Shop().Root().Get<ScrollView>("ScrollRect").Content().Size().y; };
+    EXPECT_EQ(height(), 40 + 386 + 323 + 533 + 324 + 550 + 550 + 6 * 20);
+    Buy("Gift/Offer");
+    WaitUntil([] { return GiftsOnSale().empty(); });
+    game->Wait(1);
+    EXPECT_EQ(height(), 40 + 323 + 533 + 324 + 550 + 550 + 5 * 20);
+    EXPECT_EQ(Shop().CurCategory(), ShopType::Daily);
+}
+
 TEST_F(ShopTest, TheCountdownsKeepTimeHoweverOftenThePageIsLaidOut)
 {
     GivenWallet(0, 0);
@@ -144,6 +159,19 @@ TEST_F(ShopTest, ANewGiftTakesThePlaceOfItsTypeAndIsSoldOnce)
 
     Relaunch(10);
     EXPECT_THAT(GiftsOnSale(), ElementsAre(1003, 1001));
+}
+
+TEST_F(ShopTest, TheHomeScreensGiftButtonCountsDownWithItsOffer)
+{
+    GivenWallet(0, 0);
+    GivenGifts({1001});
+    Launch();
+    ReachTheMap();
+    EXPECT_TRUE(Shows("0d 10h"));
+    game->Away(3 * Hour);
+    game->Wait(1.5);
+    EXPECT_TRUE(Shows("0d 6h"));
+    EXPECT_FALSE(Shows("0d 10h"));
 }
 
 /// On a phone, where the store and the ads answer when the test says.

@@ -4,6 +4,8 @@
 #include "framework/ui/UIExtension.h"
 #include "support/StoryTest.h"
 
+#include <algorithm>
+
 namespace Lumbrook {
 namespace {
 
@@ -43,6 +45,7 @@ TEST_F(TaskForms, TheAskedForOrReadyTaskComesFirst)
     Launch();
     Open(UIFormId::TaskForm);
     EXPECT_THAT(Rows(), ElementsAre(3, 6, 7));
+    EXPECT_TRUE(Shows("Deliver orders on the board to earn stars."));
     Click("TaskForm/…/CloseBtn");
 
     Open(UIFormId::TaskForm, 7);
@@ -79,9 +82,12 @@ TEST_F(TaskForms, AChestThatIsNotDueShowsWhatItHolds)
         const char* chest;
         const char* shown;
     } taps[] = {{"TenReward", "x11"}, {"AreaReward", "x21"}, {"AreaReward", nullptr}, {"AreaReward", "x21"}};
+    const auto& views = bubble.Get("Rewards").Children();
     for (const auto& tap : taps) {
         Click(fmt::format("TaskForm/…/{}/RewardBtn", tap.chest));
         EXPECT_TRUE(tap.shown ? Shows(tap.shown) : !bubble.Active()) << tap.chest;
+        // Each chest holds one reward: the bubble's other two places stay empty.
+        EXPECT_EQ(std::ranges::count_if(views, &Node::Active), 1) << tap.chest;
     }
     EXPECT_EQ(DiamondsWon(), 0);
 }
@@ -106,6 +112,8 @@ TEST_F(TaskForms, ChestsAreClaimedInTurnAndAfterTheLastTheBarsStayFull)
     EXPECT_FALSE(IsOpen("TreasureRewardForm"));
     EXPECT_FALSE(Tasks().HasReward());
     EXPECT_TRUE(Shows("10/10") && Shows("6/6"));
+    // With the story over, there is nothing to earn stars for.
+    EXPECT_FALSE(Shows("Deliver orders on the board to earn stars."));
 }
 
 TEST_F(TaskForms, AFullHeartBringsTheGiftOfTheStarJustEarned)

@@ -8,6 +8,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 constexpr int Toffee = 5202, Kite = 5203;
 constexpr int Prize = 70001; // for an order of one row
@@ -100,6 +101,9 @@ TEST_F(ActivityTest, ThePassCostsDiamondsAndEndsWithItsActivity)
 {
     GivenPlayer(9, PassPrice + 1);
     Launch();
+    EnterBoard();
+    GoHome();
+    const std::string mainBoard = MainBoard();
     Enter();
     Deliver();
     Click("ActivityRewardForm/…/BuyBtn");
@@ -120,6 +124,22 @@ TEST_F(ActivityTest, ThePassCostsDiamondsAndEndsWithItsActivity)
     EXPECT_TRUE(IsOpen("ShopForm"));
     EXPECT_FALSE(GameMain::ActivityManager().HasTicket());
     EXPECT_EQ(Diamonds(), 1 + 2 * PassDiamonds);
+    EXPECT_EQ(MainBoard(), mainBoard);
+}
+
+TEST_F(ActivityTest, EachStepIsHeard)
+{
+    Launch();
+    Enter();
+    const std::vector<Step> steps{
+        {"deliver", [&] { Deliver(); }, {"UI_Click", "UI_TaskDone"}},
+        {"claim", [&] { ClaimFree(1); }, {"UI_GetReward"}},
+        {"close", [&] { CloseForm("ActivityRewardForm"); }, {"UI_Close"}},
+        {"track", [&] { Click("GameForm/…/StarBtn"); }, {"UI_Click"}},
+        {"buy", [&] { Click("ActivityRewardForm/…/BuyBtn"); }, {"UI_Click"}},
+    };
+    for (const auto& [name, action, sounds] : steps)
+        EXPECT_THAT(SoundsOf(action), IsSupersetOf(sounds)) << name;
 }
 
 TEST_F(ActivityTest, WithNothingLeftToClaimOneTapStartsTheNext)

@@ -8,7 +8,9 @@ namespace Lumbrook {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 constexpr int Shell = 4202, Pearl = 4203, Conch = 4204, Potion = 4402;
 constexpr int LilyPads = 30001, Fountain = 30002; // the bridges of the tasks 10001 and 10002
@@ -36,6 +38,19 @@ protected:
     static const BranchData& Saved() { return GameSetting::CurBranchData(); }
     static bool ShowsStory(int id) { return Shows(Localize(fmt::format("Branch.{}.Story", id))); }
     static bool IsBuilt(int task) { return GameMain::TaskManager().IsDone(task); }
+
+    /// Android, with a store that is ready.
+    std::shared_ptr<ScriptedStore> LaunchOnAPhone()
+    {
+        const auto store = std::make_shared<ScriptedStore>();
+        options.platform = {.helperTypeName = "Pellfold.AndroidSDKHelper",
+                            .ads = std::make_shared<ScriptedAds>(),
+                            .store = store,
+                            .review = std::make_shared<ScriptedReview>()};
+        Launch();
+        store->listener.initialized();
+        return store;
+    }
 
     void TapEntry() { Click("MainForm/…/BranchGameBtn"); }
     void OpenTrack() { Click("GameForm/…/showRewardBtn"); }
@@ -137,6 +152,9 @@ TEST_F(BranchTest, RunsFromStartToTimeOutAcrossRestartsAndTheNextStartsFresh)
 TEST_F(BranchTest, ThePassPaysEachReachedLevelOnceAndEndsWithItsBranch)
 {
     Launch();
+    EnterBoard();
+    GoHome();
+    const std::string mainBoard = MainBoard();
     Enter(2);
     Deliver();
     OpenTrack();
@@ -160,17 +178,61 @@ TEST_F(BranchTest, ThePassPaysEachReachedLevelOnceAndEndsWithItsBranch)
     EXPECT_FALSE(GameMain::BranchManager().HasTicket());
     EXPECT_THAT(Saved().BranchTickets, IsEmpty());
     EXPECT_EQ(Pieces(Potion), 2);
+    EXPECT_EQ(MainBoard(), mainBoard);
+}
+
+TEST_F(BranchTest, EachStepIsHeard)
+{
+    Launch();
+    const std::vector<Step> steps{
+        {"chooser", [&] { TapEntry(); }, {"UI_Click"}},
+        {"close chooser", [&] { CloseForm("BranchEventForm"); }, {"UI_Close"}},
+        {"start", [&] { Enter(1); }, {"UI_Click"}},
+        {"deliver", [&] { Click("GameForm/…/DoneBtn"); }, {"UI_Click"}},
+        {"close the book",
+         [&] {
+             WaitUntil([] { return IsOpen("BranchStoryForm"); });
+             CloseForm("BranchStoryForm");
+         },
+         {"UI_Close"}},
+        {"track", [&] { OpenTrack(); }, {"UI_Click"}},
+        {"claim", [&] { ClaimFree(0); }, {"UI_GetReward"}},
+        {"buy", [&] { Click("BranchRewardForm/…/BuyBtn"); }, {"UI_Click"}},
+        {"close track",
+         [&] {
+             game->Wait(3);
+             CloseForm("BranchRewardForm");
+         },
+         {"UI_Close"}},
+        {"story book", [&] { Click("GameForm/…/BranchStoryBtn"); }, {"UI_Click"}},
+        {"deliver in the book", [&] { Click("BranchStoryForm/…/DoneBtn"); }, {"UI_Click"}},
+    };
+    for (const auto& [name, action, sounds] : steps)
+        EXPECT_THAT(SoundsOf(action), IsSupersetOf(sounds)) << name;
+}
+
+TEST_F(BranchTest, ReportsItsStartOnceAndEachLevel)
+{
+    const auto analytics = std::make_shared<ScriptedAnalytics>();
+    options.platform.analytics = analytics;
+    Launch();
+    Enter(1);
+    Deliver();
+    Deliver();
+    GoHome();
+    Enter(1);
+
+    std::vector<std::string> reports;
+    std::ranges::copy_if(analytics->calls, std::back_inserter(reports),
+                         [](const std::string& call) { return call.find("fuben") != std::string::npos; });
+    EXPECT_THAT(reports,
+                ElementsAre("fuben_time", "earn_virtual_currency fuben_index=1 fuben_level=1",
+                            "earn_virtual_currency fuben_index=1 fuben_level=2"));
 }
 
 TEST_F(BranchTest, ThePassHasTheStoresPriceAndACancelledPurchaseUnlocksNothing)
 {
-    const auto store = std::make_shared<ScriptedStore>();
-    options.platform = {.helperTypeName = "Pellfold.AndroidSDKHelper",
-                        .ads = std::make_shared<ScriptedAds>(),
-                        .store = store,
-                        .review = std::make_shared<ScriptedReview>()};
-    Launch();
-    store->listener.initialized();
+    const auto store = LaunchOnAPhone();
     Enter(1);
     OpenTrack();
     EXPECT_TRUE(Shows("€1.50"));
@@ -182,6 +244,26 @@ TEST_F(BranchTest, ThePassHasTheStoresPriceAndACancelledPurchaseUnlocksNothing)
     });
     EXPECT_FALSE(GameMain::BranchManager().HasTicket());
     EXPECT_TRUE(game->CanClick("BranchRewardForm/…/BuyBtn"));
+}
+
+TEST_F(BranchTest, APassPaidForAfterTheOverlayGaveUpAndTheTrackClosedIsUnlockedOnceItIsOnDisk)
+{
+    const auto store = LaunchOnAPhone();
+    Enter(1);
+    OpenTrack();
+    Click("BranchRewardForm/…/BuyBtn");
+    game->Wait(31);
+    ASSERT_FALSE(IsOpen("WaitForm"));
+    CloseForm("BranchRewardForm");
+    game->Wait(1);
+
+    store->onComplete = [this] { EXPECT_THAT(folder.Read("settings.json"), HasSubstr(R"(\"BoughtTicket\":1)")); };
+    store->listener.purchased({"morvel_mermaid_pass", "late"});
+    store->listener.purchased({"morvel_mermaid_pass", "late"});
+    game->Wait(1);
+    EXPECT_TRUE(GameMain::BranchManager().HasTicket());
+    EXPECT_THAT(store->completed, ElementsAre("late", "late"));
+    EXPECT_THAT(store->charges, ElementsAre("morvel_mermaid_pass"));
 }
 
 TEST_F(BranchTest, AnOrderNeedsASeparatePieceForEachNeedAtTheMomentOfTheTap)

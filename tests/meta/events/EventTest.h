@@ -63,6 +63,20 @@ protected:
     void ClaimPass(int level) { Click(fmt::format("…/Row{}/TicketReward", level + 1)); }
     bool CanDeliver() const { return game->CanClick("GameForm/…/DoneBtn"); }
 
+    struct Step {
+        std::string name;
+        std::function<void()> action;
+        std::vector<std::string> sounds; ///< among those that it makes
+    };
+
+    /// The sounds that the action makes, in order.
+    std::vector<std::string> SoundsOf(const std::function<void()>& action)
+    {
+        game->ear.heard.clear();
+        action();
+        return game->ear.heard;
+    }
+
     static int Pieces(int item) { return GameMain::Board().CountItem(item); }
     static int Gold() { return GameSetting::CurUserData().Gold; }
     static int Diamonds() { return GameSetting::CurUserData().Diamond; }

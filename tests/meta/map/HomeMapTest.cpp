@@ -115,6 +115,21 @@ TEST_F(HomeMap, ScenesPlayOneAfterTheOtherAndEachPaysItsOwnTask)
     EXPECT_THAT(Scenery(), UnorderedElementsAre("bench", "well", "castle_1", "fir"));
 }
 
+TEST_F(HomeMap, OnlyMagicIsHeardMendingTheValley)
+{
+    GivenRows<DRTask>({{.Id = 2, .Name = "Task.2", .NextTask1 = 6, .NextTask2 = 7, .NeedStar = 2, .RewardGold = 20}});
+    GivenStory({1}, 9);
+    Launch();
+    for (const auto& [task, magic] : {std::pair{2, false}, std::pair{7, true}}) {
+        SCOPED_TRACE(task);
+        game->ear.heard.clear();
+        Do(task);
+        PlayOutScenes();
+        EXPECT_EQ(Heard("UI_TaskDone"), magic);
+    }
+    EXPECT_THAT(Scenery(), UnorderedElementsAre("bench", "well", "castle_0", "oak"));
+}
+
 TEST_F(HomeMap, ThereIsOneCastleInEveryFrameOfThreeHastyRepairs)
 {
     GivenStory({1, 2}, 12);
@@ -217,6 +232,18 @@ TEST_F(HomeMap, TheCameraKeepsToTheValleyAndTheHeroineFollowsIt)
 
     Relaunch();
     EXPECT_NEAR(CameraPoint().x, 8.25f, 0.01f);
+}
+
+TEST_F(HomeMap, WithNoWayOpenTheHeroineStaysWhereSheIs)
+{
+    GivenStory({}, 0);
+    Launch();
+    const Node& heroine = *All<PlayerEntity>().at(0);
+    const Vec3 start = heroine.position;
+    game->Swipe({400, 700}, {140, 700});
+    game->Wait(4);
+    EXPECT_TRUE(heroine.Active());
+    EXPECT_EQ(heroine.position, start);
 }
 
 TEST_F(HomeMap, TheFirstCompanionFreesTheFairyWhoThenAnswersTaps)

@@ -1,5 +1,6 @@
 #include "meta/map/MapManager.h"
 
+#include "engine/scene/Camera.h"
 #include "support/StoryTest.h"
 
 #include <set>
@@ -51,6 +52,38 @@ TEST_F(MapLayout, DigSpotsAreDifferentOpenDotsWithTheRewardsOfTheirTier)
         EXPECT_EQ(rewards, c.rewards);
     }
 }
+
+class RealValley : public GameTest, public testing::WithParamInterface<Vec2> { };
+
+// Where the camera stops on a task, its star plate lies clear of every button of the home screen.
+TEST_P(RealValley, EveryStarPlateCanBeTappedWhereTheCameraStops)
+{
+    options.size = GetParam();
+    Given("UserData", UserData{.Level = 16});
+    std::vector<int> story;
+    const DataTable<DRTask> tasks(ReadFile(options.assetFolder / "GameMain/DataTables/Task.bytes"), DRTask::TableName);
+    for (const DRTask& task : tasks.All())
+        if (!TaskMap::IsBridge(task.Id))
+            story.push_back(task.Id);
+    Given("TaskData", TaskData{.DoingTasks = story});
+    Launch();
+
+    Camera& camera = Game::MainCamera();
+    for (const int id : story) {
+        SCOPED_TRACE(id);
+        const Vec3 point = GameMain::MapManager().GetTaskAttr(id)->Pos;
+        camera.position = {camera.Confine(Vec2(point)), 0};
+        game->Frame();
+        game->Tap(Driver::PixelOfWorld(point + Vec3{0, 0.5f, 0}));
+        game->Wait(0.1);
+        ASSERT_TRUE(IsOpen("TaskForm")) << testing::PrintToString(Driver::Forms());
+        Click("TaskForm/…/CloseBtn");
+        game->Wait(0.4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RealValley, testing::Values(Vec2{540, 960}, Vec2{450, 1050}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 } // namespace
 } // namespace Lumbrook
