@@ -1,5 +1,6 @@
 #include "monkey/Monkey.h"
 
+#include "engine/core/Strings.h"
 #include "support/GameTest.h"
 
 namespace Lumbrook {
@@ -22,6 +23,31 @@ TEST_P(MonkeyTest, RandomInputBreaksNothing)
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values("new", "midway", "finished"),
                          [](const auto& info) { return info.param; });
+
+struct MonkeyScriptTest : GameTest { };
+
+// What a failure prints is all it takes to see it again: the same save, seed and script make the same game.
+TEST_F(MonkeyScriptTest, PlaysTheSameGameAgain)
+{
+    const std::string start = ReadFile(LUMBROOK_SAVES "/midway.json");
+    folder.Write("settings.json", start);
+    std::string script, end;
+    {
+        Monkey monkey(options);
+        monkey.Play(1500);
+        script = monkey.Script();
+        end = Driver::State();
+    }
+
+    const ScratchFolder again;
+    again.Write("settings.json", start);
+    Driver::Options replay = options;
+    replay.saveFolder = again.path;
+    Driver game(replay);
+    for (const auto line : SplitLines(script))
+        game.Run(line);
+    EXPECT_EQ(Driver::State(), end);
+}
 
 } // namespace
 } // namespace Lumbrook

@@ -230,8 +230,11 @@ protected:
 TEST_F(KillTest, AKilledGameStartsAgainWithEveryPieceAndAllButTheLastSeconds)
 {
     const char* wanted = std::getenv("LUMBROOK_KILLS");
-    Random random(wanted ? std::random_device{}() : 3);
-    for (int kills = wanted ? std::atoi(wanted) : 2; kills > 0 && !HasFailure(); --kills) {
+    const unsigned seed = wanted ? std::random_device{}() : 3;
+    Random random(seed);
+    const int kills = wanted ? std::atoi(wanted) : 2;
+    for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(fmt::format("kill {} of {}, seed {}", kill, kills, seed));
         Deal();
         ChildProcess victim(display.GameLine(), real.path / "game.log");
         const int due = PlayUntilKilled(victim, random);

@@ -7,10 +7,14 @@
 #include "engine/core/Json.h"
 #include "engine/desktop/Desktop.h"
 #include "engine/desktop/Display.h"
+#include "engine/runtime/SettingStore.h"
 #include "engine/scene/Stage.h"
+#include "framework/Game.h"
 #include "framework/GameConstant.h"
+#include "monkey/Monkey.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -145,6 +149,76 @@ void WithoutDrawing(benchmark::State& state, Scene scene)
     state.counters["game seconds"] = {1, benchmark::Counter::kIsIterationInvariantRate};
 }
 
+/// The frame in which the periodic check hands a changed game to the disk, against the frames around it.
+void FrameWithASave(benchmark::State& state)
+{
+    Sitting game(Scene::FullBoard);
+    SettingStore& store = Game::Setting();
+    bool gathered = false;
+    store.beforeWrite = [&gathered, gather = store.beforeWrite] {
+        gathered = true;
+        gather();
+    };
+    const SystemClock clock;
+    double others = 0;
+    int otherFrames = 0;
+    for (int move = 0; [[maybe_unused]] const auto iteration : state) {
+        // Two different pieces change places, so that there is something to write.
+        game->Drag({4, move % 2}, {4, 1 - move % 2});
+        ++move;
+        for (gathered = false; !gathered;) {
+            const double start = clock.RealSeconds();
+            game->Frame();
+            const double seconds = clock.RealSeconds() - start;
+            if (gathered) {
+                state.SetIterationTime(seconds);
+            } else {
+                others += seconds;
+                ++otherFrames;
+            }
+        }
+    }
+    state.counters["other frames us"] = others / otherFrames * 1e6;
+}
+
+/// What a story task, a purchase or a pause waits for: everything on disk before the game goes on.
+void SaveAtOnce(benchmark::State& state)
+{
+    Sitting game(Scene::FullBoard);
+    for (int move = 0; [[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        game->Drag({4, move % 2}, {4, 1 - move % 2});
+        ++move;
+        state.ResumeTiming();
+        Game::Setting().Save();
+    }
+}
+
+/// Random play from the finished save on six seeds, with a draw list after every action: the busiest screen found.
+void DrawCallsOnAnyScreen(benchmark::State& state)
+{
+    constexpr int Actions = 3000;
+    const fs::path folder = fs::temp_directory_path() / fmt::format("lumbrook-bench-play-{}", getpid());
+    size_t most = 0;
+    std::string busiest;
+    for (uint64_t seed = 1; [[maybe_unused]] const auto iteration : state) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder / "settings.json") << ReadFile(LUMBROOK_SAVES "/finished.json");
+        Monkey monkey({.saveFolder = folder, .assetFolder = Desktop::ExecutableFolder() / "Assets", .seed = seed++});
+        monkey.watch = [&](Driver& game) {
+            if (const size_t calls = game.Screen().Build(The<Stage>()).Batches().size(); calls > most) {
+                most = calls;
+                busiest = fmt::format("{}", Driver::Forms());
+            }
+        };
+        monkey.Play(Actions);
+    }
+    fs::remove_all(folder);
+    state.counters["most draw calls"] = static_cast<double>(most);
+    state.SetLabel(busiest);
+}
+
 void TripsBetweenMapAndBoard(benchmark::State& state)
 {
     constexpr int WarmUpTrips = 20;
@@ -168,6 +242,9 @@ BENCHMARK_CAPTURE(UpdateAndDrawList, FullBoard, Scene::FullBoard)->Unit(benchmar
 BENCHMARK_CAPTURE(UpdateAndDrawList, FinishedMap, Scene::FinishedMap)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeFrame, FullBoard, Scene::FullBoard)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeFrame, FinishedMap, Scene::FinishedMap)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawCallsOnAnyScreen)->Iterations(6)->Unit(benchmark::kSecond);
+BENCHMARK(FrameWithASave)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAtOnce)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WithoutDrawing, FullBoard, Scene::FullBoard)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WithoutDrawing, FinishedMap, Scene::FinishedMap)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -66,6 +66,8 @@ void Monkey::Do(const std::string& line)
         CheckBalances();
         CheckPieces();
     }
+    if (watch)
+        watch(game);
 }
 
 void Monkey::Act()

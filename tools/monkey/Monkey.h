@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 
 #include <deque>
+#include <functional>
 
 namespace Lumbrook {
 
@@ -17,6 +18,9 @@ public:
 
     /// A driver script that repeats everything so far, from the same save and seed.
     const std::string& Script() const { return script; }
+
+    /// Called after every line that breaks nothing.
+    std::function<void(Driver&)> watch;
 
 private:
     void Do(const std::string& line);

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -109,14 +110,44 @@ struct Display::State {
         if (SDL_Texture* own = scratch.PixelsOf(texture))
             return own;
         auto& loaded = textures[texture.file];
-        if (!loaded) {
-            std::filesystem::path half = texture.file;
-            half.replace_filename(half.stem().string() + "@1x.png");
-            const std::string file = !doubleSize && std::filesystem::exists(half) ? half.string() : texture.file;
-            loaded = Sdl::Own(IMG_LoadTexture(renderer.get(), file.c_str()), "could not load " + file);
-            SDL_SetTextureBlendMode(loaded.get(), SDL_BLENDMODE_BLEND);
-        }
+        if (!loaded)
+            loaded = Upload(Decode(FileOf(texture)));
         return loaded.get();
+    }
+
+    /// Decodes the pictures that the list needs and hasn't got yet side by side, each on a thread of its own: a
+    /// start draws several large pages in its first frames.
+    void LoadNewTextures()
+    {
+        std::map<std::string, std::future<Sdl::Owned<SDL_Surface>>> decoding;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const Texture& texture = *batch.texture;
+            if (!scratch.PixelsOf(texture) && !textures.contains(texture.file) && !decoding.contains(texture.file))
+                decoding.emplace(texture.file, std::async(std::launch::async, Decode, FileOf(texture)));
+        }
+        for (auto& [file, picture] : decoding)
+            textures[file] = Upload(picture.get());
+    }
+
+    /// The file of a texture at the size that the window shows it.
+    std::string FileOf(const Texture& texture) const
+    {
+        std::filesystem::path half = texture.file;
+        half.replace_filename(half.stem().string() + "@1x.png");
+        return !doubleSize && std::filesystem::exists(half) ? half.string() : texture.file;
+    }
+
+    static Sdl::Owned<SDL_Surface> Decode(const std::string& file)
+    {
+        return Sdl::Own(IMG_Load(file.c_str()), "could not load " + file);
+    }
+
+    Sdl::Owned<SDL_Texture> Upload(const Sdl::Owned<SDL_Surface>& picture)
+    {
+        auto pixels =
+            Sdl::Own(SDL_CreateTextureFromSurface(renderer.get(), picture.get()), "could not upload a picture");
+        SDL_SetTextureBlendMode(pixels.get(), SDL_BLENDMODE_BLEND);
+        return pixels;
     }
 
     Video video;
@@ -176,6 +207,7 @@ const DrawList& Display::Build(Stage& stage)
 void Display::Submit()
 {
     static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+    state->LoadNewTextures();
     SDL_Renderer* renderer = state->renderer.get();
     SDL_SetRenderDrawColor(renderer, 0x3B, 0x22, 0x10, 0xFF);
     SDL_RenderClear(renderer);
