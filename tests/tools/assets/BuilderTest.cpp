@@ -64,8 +64,9 @@ TEST(AtlasPackingTest, KeepsSpritesApartAndSheetsTogether)
     const auto sheetOf = [](const char* name, size_t count, Engine::Vec2 size) {
         return Sheet(count, {.name = name, .size = size});
     };
-    Atlas atlas{.sheets = {sheetOf("spills", 20, {500, 500}),
-                           sheetOf("whole", 13, {500, 500}),
+    // A page takes 4 × 8 of the big ones.
+    Atlas atlas{.sheets = {sheetOf("spills", 40, {500, 500}),
+                           sheetOf("whole", 26, {500, 500}),
                            sheetOf("odd", 9, {10.5f, 7.5f}),
                            {{.name = "soft", .size = {301, 99}, .density = 1}}}};
     const auto pages = Pack(atlas);
@@ -79,14 +80,14 @@ TEST(AtlasPackingTest, KeepsSpritesApartAndSheetsTogether)
         for (const auto& [drawing, corner] : page.places) {
             const Engine::Rect room{corner - page.border, corner + drawing->Pixels() + page.border};
             EXPECT_EQ(corner % 2, glm::ivec2(0));
-            EXPECT_EQ(room.Intersect({{0, 0}, glm::min(page.size, Page::MaxSide)}), room);
+            EXPECT_EQ(room.Intersect({{0, 0}, glm::min(page.size, glm::ivec2(Page::MaxWidth, Page::MaxHeight))}), room);
             EXPECT_TRUE(std::ranges::all_of(taken, [&](const auto& other) { return room.Intersect(other).Empty(); }));
             taken.push_back(room);
             pagesOf[drawing->name].insert(&page);
         }
         placed += taken.size();
     }
-    EXPECT_EQ(placed, 43);
+    EXPECT_EQ(placed, 76);
     EXPECT_EQ(pagesOf["whole"].size(), 1);
 }
 

@@ -24,7 +24,7 @@ glm::ivec2 Blocks(const Drawing& drawing)
 bool NeedsOwnPage(const Drawing& drawing)
 {
     const glm::ivec2 room = Blocks(drawing) * Block;
-    return drawing.density != Drawing::FullDensity || std::max(room.x, room.y) > Page::MaxSide;
+    return drawing.density != Drawing::FullDensity || room.x > Page::MaxWidth || room.y > Page::MaxHeight;
 }
 
 long Area(const Group& group)
@@ -38,13 +38,14 @@ long Area(const Group& group)
 /// A page with as many of the drawings as fit. The others stay in the group.
 Page Fill(Group& group)
 {
-    constexpr int Side = Page::MaxSide / Block;
+    constexpr int Width = Page::MaxWidth / Block;
+    constexpr int Height = Page::MaxHeight / Block;
     std::vector<stbrp_rect> rects;
     for (const Drawing* drawing : group)
         rects.push_back({.w = Blocks(*drawing).x, .h = Blocks(*drawing).y});
-    std::vector<stbrp_node> nodes(Side);
+    std::vector<stbrp_node> nodes(Width);
     stbrp_context context;
-    stbrp_init_target(&context, Side, Side, nodes.data(), Side);
+    stbrp_init_target(&context, Width, Height, nodes.data(), Width);
     stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
 
     Page page{.border = Border};

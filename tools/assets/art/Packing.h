@@ -8,7 +8,10 @@
 namespace Assets {
 
 struct Page {
-    static constexpr int MaxSide = 4096;
+    /// Tall pages keep a form's pictures, or the map's, on one texture, which saves draw calls. Desktop drivers take
+    /// textures of 8192 pixels a side, and at the usual window sizes the half-size copy is the one that is drawn.
+    static constexpr int MaxWidth = 4096;
+    static constexpr int MaxHeight = 8192;
 
     struct Place {
         const Drawing* drawing;
