@@ -49,22 +49,39 @@ GameSetting::~GameSetting()
 void GameSetting::Init()
 {
     GameSetting& self = Engine::The<GameSetting>();
+    self.restored.clear();
+    self.lost.clear();
     std::set<std::string_view> damaged;
     ForEachRecord(self.progress, [&]<class Record>(std::string_view key, Record& record) {
         record = {};
+        if (!self.store.Has(key))
+            return;
         try {
-            if (self.store.Has(key))
-                record = Engine::FromJson<Record>(self.store.GetString(key));
+            record = Engine::FromJson<Record>(self.store.GetString(key));
+            return;
         } catch (const Engine::Error& error) {
-            Engine::Log("the saved {} is damaged and starts from its defaults: {}", key, error.what());
+            Engine::Log("the saved {} is damaged: {}", key, error.what());
             damaged.insert(key);
         }
+        try {
+            if (const auto copy = self.store.GetBackupString(key)) {
+                record = Engine::FromJson<Record>(*copy);
+                Engine::Log("{} is taken from the backup", key);
+                self.restored.push_back(key);
+                return;
+            }
+        } catch (const Engine::Error& error) {
+            Engine::Log("the backup's {} is damaged too: {}", key, error.what());
+        }
+        record = {};
+        Engine::Log("{} starts from its defaults", key);
+        self.lost.push_back(key);
     });
     if (!damaged.empty())
         self.store.KeepDamagedCopy();
 
-    RepairProgress(self.progress, self.tables,
-                   {.guide = damaged.contains(GuideDataKey), .companions = damaged.contains(RoleDataKey)});
+    const auto isLost = [&](std::string_view key) { return std::ranges::find(self.lost, key) != self.lost.end(); };
+    RepairProgress(self.progress, self.tables, {.guide = isLost(GuideDataKey), .companions = isLost(RoleDataKey)});
     if (self.progress.discovered.Items.empty())
         self.progress.discovered.Items = {1101, 1102, 1103, 1104, 1105};
 

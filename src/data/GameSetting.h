@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class DataTableService;
@@ -94,6 +95,10 @@ public:
     /// Starts a new day of the wheel, the digs and the ads.
     static void ResetSignLottery();
 
+    /// The records that Init found damaged, and took from the backup or else started anew.
+    static const std::vector<std::string_view>& RestoredRecords() { return Engine::The<GameSetting>().restored; }
+    static const std::vector<std::string_view>& LostRecords() { return Engine::The<GameSetting>().lost; }
+
     /// The JSON text of each live record by its key; nothing before Init.
     static std::map<std::string_view, std::string> RecordTexts();
 
@@ -105,6 +110,8 @@ private:
     Engine::SettingStore& store;
     const Engine::DataTableService& tables;
     Progress progress;
+    std::vector<std::string_view> restored;
+    std::vector<std::string_view> lost;
     std::map<std::string_view, std::string> handedOver; ///< each record's text when it was loaded or last handed over
     bool loaded = false;
 };

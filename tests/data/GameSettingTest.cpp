@@ -139,7 +139,41 @@ TEST_F(SavedGame, DamageNeitherWipesNorStrandsAPlayer)
     EXPECT_THAT(GameSetting::CurTaskData().DoingTasks, ElementsAre(2));
 
     RestartWith({{"TaskData", "?"}});
-    EXPECT_THAT(GameSetting::CurTaskData().DoingTasks, ElementsAre(1));
+    EXPECT_THAT(GameSetting::CurTaskData().DoingTasks, ElementsAre(2)) << "from the backup";
+
+    setting.reset();
+    for (const char* damage : {"!", "?"}) {
+        store->SetString("TaskData", damage);
+        store->Save();
+    }
+    Restart();
+    EXPECT_THAT(GameSetting::CurTaskData().DoingTasks, ElementsAre(1)) << "damaged in both files";
+    EXPECT_THAT(GameSetting::LostRecords(), ElementsAre("TaskData"));
+}
+
+TEST_F(SavedGame, ADamagedRecordComesBackFromTheBackupAndIsWrittenAgainAtOnce)
+{
+    RestartWith({{"UserData", R"({"Gold":5853})"}, {"TaskData", R"({"StarNum":3})"}});
+    GameSetting::CurTaskData().StarNum = 4;
+    store->Save();
+    const std::string whole = folder.Read("settings.json");
+
+    const std::string gold = R"(\"Gold\":5853)";
+    const size_t cut = whole.find(gold);
+    ASSERT_NE(cut, std::string::npos);
+    folder.Write("settings.json", whole.substr(0, cut + 4) + "\"\n}\n"); // UserData cut off inside its text
+    EXPECT_THAT(LogOf([this] { Restart(); }), HasSubstr("UserData is taken from the backup"));
+    EXPECT_EQ(GameSetting::CurUserData().Gold, 5853);
+    EXPECT_THAT(GameSetting::RestoredRecords(), ElementsAre("UserData"));
+    EXPECT_TRUE(GameSetting::LostRecords().empty());
+    EXPECT_TRUE(folder.Has("settings.json.damaged-1"));
+
+    for (int write = 0; write < 3; ++write) {
+        GameSetting::CurTaskData().StarNum = write;
+        store->Save();
+        for (const char* file : {"settings.json", "settings.json.bak"})
+            EXPECT_THAT(folder.Read(file), HasSubstr(gold)) << file << " after write " << write;
+    }
 }
 
 TEST_F(SavedGame, ANewDayResetsOnlyTheDailyCounters)

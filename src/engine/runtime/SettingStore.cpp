@@ -5,7 +5,9 @@
 #include "engine/runtime/SaveFolder.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <limits>
@@ -24,36 +26,52 @@ public:
 
     ~Disk() { Finish(); }
 
+    std::function<void()> whileWriting;
+
     /// Whether the file lacks values that it should have.
     bool Behind() const { return behind; }
 
-    Values Load()
+    /// The reason of the latest write, if it failed.
+    std::optional<int> Failure() const { return failure; }
+
+    /// Reads the file, filling in from the backup whatever it lacks. Without a readable file, the backup is the save.
+    Values Load(LoadReport& report, Values& backupValues)
     {
-        bool damaged = false;
-        for (const std::filesystem::path& file : {folder.File(), folder.Backup()}) {
-            if (std::error_code ignored; !std::filesystem::exists(file, ignored))
-                continue;
-            try {
-                Values values = Read(file);
-                behind = file == folder.Backup();
-                if (behind)
-                    Log("continuing from the backup {}", file.string());
-                return values;
-            } catch (const Error& error) {
-                Log("can't read the save: {}", error.what());
-                folder.SetAside(file);
-                damaged = true;
-            }
+        std::optional<Values> file = ReadIfThere(folder.File(), report);
+        std::optional<Values> backup = ReadIfThere(folder.Backup(), report);
+        if (struct stat status{}; backup && stat(folder.Backup().c_str(), &status) == 0)
+            report.backupTime = status.st_mtime;
+        if (!file && !backup) {
+            if (report.outcome == LoadReport::Outcome::Fresh)
+                Log("there is no good backup: starting a fresh game");
+            return {};
         }
-        if (damaged)
-            Log("there is no good backup: starting a fresh game");
-        return {};
+        if (!file) {
+            Log("continuing from the backup {}", folder.Backup().string());
+            report.outcome = LoadReport::Outcome::FromBackup;
+            behind = true;
+            return std::move(*backup);
+        }
+        report.outcome = LoadReport::Outcome::AsSaved;
+        if (backup) {
+            for (auto& [key, value] : *backup)
+                if (!file->contains(key)) {
+                    Log("the save lacks {}, which is taken from the backup", key);
+                    report.fromBackup.push_back(key);
+                    file->emplace(key, value);
+                    behind = damaged = true;
+                }
+            backupValues = std::move(*backup);
+        }
+        return std::move(*file);
     }
 
+    /// Keeps the file that was read under a name of its own, and keeps it from becoming the backup.
     void KeepLoadedText()
     {
         if (!loadedText.empty())
             folder.KeepCopy(std::exchange(loadedText, {}));
+        damaged = true;
     }
 
     void Queue(const Values& values) { waiting = values; }
@@ -64,7 +82,8 @@ public:
         if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             Report(writing.get());
         if (waiting && !writing.valid())
-            writing = std::async(std::launch::async, &Disk::Write, this, *std::exchange(waiting, std::nullopt));
+            writing =
+                std::async(std::launch::async, &Disk::Write, this, *std::exchange(waiting, std::nullopt), damaged);
     }
 
     void Finish()
@@ -72,21 +91,32 @@ public:
         if (writing.valid())
             Report(writing.get());
         if (waiting)
-            Report(Write(*std::exchange(waiting, std::nullopt)));
+            Report(Write(*std::exchange(waiting, std::nullopt), damaged));
     }
 
 private:
-    Values Read(const std::filesystem::path& file)
+    /// A file that can't be read is set aside, and counts as damage.
+    std::optional<Values> ReadIfThere(const std::filesystem::path& file, LoadReport& report)
     {
-        std::string text = ReadFile(file);
-        const Json root = Json::parse(text, nullptr, false);
-        if (!root.is_object())
-            throw Error("{}: expected one JSON object", file.string());
-        Values values;
-        for (const auto& [key, json] : root.items())
-            values[key] = ToValue(json);
-        loadedText = std::move(text);
-        return values;
+        if (std::error_code ignored; !std::filesystem::exists(std::filesystem::symlink_status(file, ignored)))
+            return std::nullopt;
+        try {
+            std::string text = ReadFile(file);
+            const Json root = Json::parse(text, nullptr, false);
+            if (!root.is_object())
+                throw Error("{}: expected one JSON object", file.string());
+            Values values;
+            for (const auto& [key, json] : root.items())
+                values[key] = ToValue(json);
+            if (file == folder.File() || loadedText.empty())
+                loadedText = std::move(text);
+            return values;
+        } catch (const Error& error) {
+            Log("can't read the save: {}", error.what());
+            folder.SetAside(file);
+            report.outcome = LoadReport::Outcome::Fresh;
+            return std::nullopt;
+        }
     }
 
     static Value ToValue(const Json& json)
@@ -102,10 +132,18 @@ private:
         return {};
     }
 
-    /// Returns what went wrong, if anything did. It runs on either thread, and touches only the folder.
-    std::string Write(const Values& values)
+    struct Written {
+        std::string message; ///< empty if the write worked
+        int code = 0;
+    };
+
+    /// It runs on either thread, and touches only the folder. A damaged file is replaced without becoming the backup,
+    /// which holds the good copy of what was damaged until a good copy has been written.
+    Written Write(const Values& values, bool overDamage)
     {
         try {
+            if (whileWriting)
+                whileWriting();
             Json root = Json::object();
             for (const auto& [key, value] : values)
                 std::visit(
@@ -114,31 +152,37 @@ private:
                             json = held;
                     },
                     value);
-            folder.Write(root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+            folder.Write(root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', !overDamage);
             return {};
+        } catch (const WriteFailure& error) {
+            return {error.what(), error.code};
         } catch (const std::exception& error) {
-            return error.what();
+            return {error.what(), EIO};
         }
     }
 
-    void Report(std::string failure)
+    void Report(Written outcome)
     {
-        behind = !failure.empty();
-        if (behind && failure != lastFailure)
-            Log("can't save, and will keep trying: {}", failure);
-        lastFailure = std::move(failure);
+        behind = !outcome.message.empty();
+        damaged &= behind;
+        failure = behind ? std::optional(outcome.code) : std::nullopt;
+        if (behind && outcome.message != lastFailure)
+            Log("can't save, and will keep trying: {}", outcome.message);
+        lastFailure = std::move(outcome.message);
     }
 
     SaveFolder folder;
     std::string loadedText;
     std::string lastFailure;
     std::optional<Values> waiting;
-    std::future<std::string> writing;
+    std::future<Written> writing;
+    std::optional<int> failure;
     bool behind = false;
+    bool damaged = false; ///< the file was read with damage, and no write has replaced it yet
 };
 
 SettingStore::SettingStore(const std::filesystem::path& folder)
-    : disk(std::make_unique<Disk>(folder)), values(disk->Load())
+    : disk(std::make_unique<Disk>(folder)), values(disk->Load(loadReport, backupValues))
 {
 }
 
@@ -205,6 +249,25 @@ void SettingStore::Update(double realSeconds)
     if (sinceCheck >= CheckSeconds)
         Gather();
     disk->Poll();
+}
+
+std::optional<std::string> SettingStore::GetBackupString(std::string_view key) const
+{
+    const auto entry = backupValues.find(key);
+    if (entry == backupValues.end() || !std::holds_alternative<std::string>(entry->second))
+        return std::nullopt;
+    return std::get<std::string>(entry->second);
+}
+
+std::optional<int> SettingStore::SaveFailure() const
+{
+    return disk->Failure();
+}
+
+void SettingStore::HoldWrites(std::function<void()> hold)
+{
+    disk->Finish();
+    disk->whileWriting = std::move(hold);
 }
 
 void SettingStore::KeepDamagedCopy()

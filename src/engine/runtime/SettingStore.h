@@ -2,18 +2,34 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
 class SettingStore {
 public:
+    /// What the start made of the files, for the player to be told.
+    struct LoadReport {
+        enum class Outcome {
+            New,        ///< there was nothing to read
+            AsSaved,    ///< the file was read
+            FromBackup, ///< the file was damaged or gone, and its backup was read
+            Fresh,      ///< neither could be read: a new game
+        };
+        Outcome outcome = Outcome::New;
+        std::vector<std::string> fromBackup; ///< keys that the file lacked, and the backup gave
+        std::optional<std::time_t> backupTime;
+    };
+
     /// How often changes are looked for. It leaves the write a second to be on disk within five.
     static constexpr double CheckSeconds = 4;
 
@@ -50,6 +66,17 @@ public:
     /// For a reader that finds a value damaged: keeps the file as it was loaded, under another name.
     void KeepDamagedCopy();
 
+    /// The backup's text for a key whose value in the file is damaged; none if the backup was the file.
+    std::optional<std::string> GetBackupString(std::string_view key) const;
+
+    const LoadReport& Loaded() const { return loadReport; }
+
+    /// The reason (an errno value) why the latest write failed; none once one has worked.
+    std::optional<int> SaveFailure() const;
+
+    /// For tests of a slow disk: runs on the writing thread before each write.
+    void HoldWrites(std::function<void()> hold);
+
 private:
     using Value = std::variant<std::monostate, bool, int64_t, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
@@ -60,6 +87,8 @@ private:
     void Set(std::string_view key, Value value);
     void Gather();
 
+    LoadReport loadReport;
+    Values backupValues; ///< for the keys that turn out to be damaged
     std::unique_ptr<Disk> disk;
     Values values;
     double sinceCheck = 0;

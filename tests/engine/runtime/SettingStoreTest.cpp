@@ -10,7 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <future>
 #include <optional>
 
 using Engine::SettingStore;
@@ -94,16 +97,25 @@ TEST_F(Settings, AChangeIsWrittenWithinFiveSecondsAndNothingElseIs)
 
 TEST_F(Settings, FramesGoOnWhileTheDiskHangsAndTheNewestValuesWin)
 {
-    const auto pipe = folder.path / "settings.json.tmp";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0); // opening it waits for a reader
+    std::promise<void> unblock;
+    std::shared_future<void> unblocked = unblock.get_future().share();
+    std::atomic<int> writes = 0;
     SettingStore store(folder.path);
+    store.HoldWrites([&] {
+        ++writes;
+        unblocked.wait();
+    });
     for (int gold = 1; gold <= 100; ++gold) {
         store.SetInt("gold", gold);
         store.Update(5);
+        while (writes == 0)
+            usleep(100); // the first write has begun, and hangs
     }
-    EXPECT_THAT(Engine::ReadFile(pipe), HasSubstr("\"gold\": 1\n"));
-    std::filesystem::remove(pipe);
-    LogOf([&] { EXPECT_TRUE(RunUntilWritten(store, "\"gold\": 100", 0)); });
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(folder.Has("settings.json"));
+    unblock.set_value();
+    EXPECT_TRUE(RunUntilWritten(store, "\"gold\": 100", 0));
+    EXPECT_EQ(writes, 2) << "only the newest values waited behind the first write";
 }
 
 TEST_F(Settings, AnUnreadableFileIsSetAsideAndTheBackupUsed)
@@ -112,7 +124,12 @@ TEST_F(Settings, AnUnreadableFileIsSetAsideAndTheBackupUsed)
     SaveGold(2);
     for (int number = 1; const char* garbage : {"{\"gold\": 2", "", "[2]"}) {
         folder.Write("settings.json", garbage);
-        EXPECT_THAT(LogOf([&] { EXPECT_EQ(LoadGold(), 1); }), HasSubstr("continuing from the backup"));
+        EXPECT_THAT(LogOf([&] {
+                        const SettingStore store(folder.path);
+                        EXPECT_EQ(store.GetInt("gold"), 1);
+                        EXPECT_EQ(store.Loaded().outcome, SettingStore::LoadReport::Outcome::FromBackup);
+                    }),
+                    HasSubstr("continuing from the backup"));
         EXPECT_EQ(folder.Read("settings.json.damaged-" + std::to_string(number++)), garbage);
     }
     LogOf([&] { EXPECT_TRUE(SettingStore(folder.path).Save()); });
@@ -123,7 +140,9 @@ TEST_F(Settings, WithNoGoodBackupTheGameStartsFreshAndSaysSo)
 {
     folder.Write("settings.json", "one");
     folder.Write("settings.json.bak", "two");
-    EXPECT_THAT(LogOf([&] { EXPECT_EQ(LoadGold(), -1); }), HasSubstr("starting a fresh game"));
+    EXPECT_THAT(
+        LogOf([&] { EXPECT_EQ(SettingStore(folder.path).Loaded().outcome, SettingStore::LoadReport::Outcome::Fresh); }),
+        HasSubstr("starting a fresh game"));
     SaveGold(1);
     SaveGold(2);
     EXPECT_EQ(folder.Read("settings.json.damaged-1") + folder.Read("settings.json.damaged-2"), "onetwo");
@@ -148,22 +167,105 @@ TEST_F(Settings, AFullDiskLeavesTheOldFileAndTheWriteIsTriedAgain)
         std::signal(SIGXFSZ, handler);
     });
     EXPECT_THAT(log, HasSubstr("can't save"));
+    EXPECT_EQ(store.SaveFailure(), EFBIG);
     EXPECT_EQ(folder.Read("settings.json"), before);
+    EXPECT_FALSE(folder.Has("settings.json.tmp"));
     EXPECT_TRUE(RunUntilWritten(store, "padding", 5));
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.SaveFailure(), std::nullopt);
 }
 
-TEST_F(Settings, ASaveThatWasOutOfReachAtTheStartIsNotOverwritten)
+TEST_F(Settings, ASaveFolderThatCantBeUsedIsRefusedAtTheStart)
 {
     folder.Write("saves", "a file where the folder should be");
-    SettingStore store(folder.path / "saves");
-    store.SetInt("gold", 1);
-    LogOf([&] { EXPECT_FALSE(store.Save()); });
+    EXPECT_THAT(ErrorOf([&] { SettingStore store(folder.path / "saves"); }),
+                HasSubstr("can't use the save folder " + (folder.path / "saves").string() + ": Not a directory"));
+    EXPECT_THAT(ErrorOf([&] { SettingStore store(folder.path / "saves" / "deeper"); }),
+                HasSubstr("can't use the save folder"));
+    EXPECT_THAT(ErrorOf([] { SettingStore store(""); }), HasSubstr("can't be an empty path"));
+    EXPECT_EQ(folder.Read("saves"), "a file where the folder should be");
+}
 
-    std::filesystem::remove(folder.path / "saves");
-    std::filesystem::create_directory(folder.path / "saves");
-    folder.Write("saves/settings.json", "{\"gold\": 500}");
-    EXPECT_TRUE(store.Save());
-    EXPECT_EQ(folder.Read("saves/settings.json.damaged-1"), "{\"gold\": 500}");
+TEST_F(Settings, WhatStandsInTheWayOfTheSaveIsSetAsideOnce)
+{
+    struct Case {
+        const char* name;
+        bool folderInTheWay; ///< else a pipe, which would hang a writer that opened it
+    };
+    for (const Case& in :
+         {Case{"settings.json.bak", true}, Case{"settings.json.tmp", true}, Case{"settings.json.old", true},
+          Case{"settings.json", true}, Case{"settings.json.tmp", false}, Case{"settings.json.old", false}}) {
+        SCOPED_TRACE(in.name);
+        ScratchFolder saves;
+        std::optional<SettingStore> store(saves.path);
+        store->SetInt("gold", 1);
+        ASSERT_TRUE(store->Save());
+        store->SetInt("gold", 2);
+        ASSERT_TRUE(store->Save());
+
+        const auto stray = saves.path / in.name;
+        std::filesystem::remove(stray);
+        if (in.folderInTheWay) {
+            std::filesystem::create_directory(stray);
+            saves.Write(std::string(in.name) + "/keep", "the player's own file");
+        } else {
+            ASSERT_EQ(mkfifo(stray.c_str(), 0600), 0);
+        }
+        store->SetInt("gold", 3);
+        EXPECT_THAT(LogOf([&] { EXPECT_TRUE(store->Save()); }), HasSubstr("is set aside as"));
+        store->SetInt("gold", 4);
+        EXPECT_EQ(LogOf([&] { EXPECT_TRUE(store->Save()); }), "");
+        store.reset();
+
+        const std::string aside = std::string(in.name) + ".stray-1";
+        ASSERT_TRUE(saves.Has(aside));
+        if (in.folderInTheWay)
+            EXPECT_EQ(saves.Read(aside + "/keep"), "the player's own file");
+        EXPECT_EQ(SettingStore(saves.path).GetInt("gold"), 4);
+    }
+}
+
+TEST_F(Settings, TheSaveNeverWritesThroughALink)
+{
+    ScratchFolder elsewhere;
+    elsewhere.Write("precious", "untouched");
+    int gold = 0;
+    for (const char* name : {"settings.json.tmp", "settings.json.old", "settings.json.tmp"}) {
+        std::filesystem::create_symlink(elsewhere.path / "precious", folder.path / name);
+        SaveGold(++gold);
+        EXPECT_EQ(elsewhere.Read("precious"), "untouched") << name;
+        EXPECT_FALSE(std::filesystem::is_symlink(folder.path / name)) << name;
+        EXPECT_EQ(LoadGold(), gold);
+    }
+}
+
+TEST_F(Settings, WhatTheFileLacksComesFromTheBackup)
+{
+    {
+        SettingStore store(folder.path);
+        store.SetInt("gold", 5);
+        store.SetString("record", "whole");
+        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Save());
+    }
+    folder.Write("settings.json.bak", folder.Read("settings.json"));
+    for (const char* file : {"{}", R"({"gold": 6})"}) {
+        SCOPED_TRACE(file);
+        folder.Write("settings.json", file);
+        std::optional<SettingStore> store;
+        EXPECT_THAT(LogOf([&] { store.emplace(folder.path); }), HasSubstr("taken from the backup"));
+        EXPECT_EQ(store->GetString("record"), "whole");
+        EXPECT_EQ(store->GetInt("gold"), std::string_view(file) == "{}" ? 5 : 6);
+        EXPECT_THAT(store->Loaded().fromBackup, testing::Contains("record"));
+        EXPECT_EQ(store->Loaded().outcome, SettingStore::LoadReport::Outcome::AsSaved);
+        EXPECT_EQ(store->GetBackupString("record"), "whole");
+        EXPECT_TRUE(store->Loaded().backupTime.has_value());
+
+        ASSERT_TRUE(store->Save()) << "what came from the backup is written at once";
+        store.reset();
+        EXPECT_THAT(folder.Read("settings.json"), HasSubstr("whole"));
+        folder.Write("settings.json.bak", folder.Read("settings.json"));
+    }
 }
 
 TEST_F(Settings, ASecondCopyOfTheGameIsRefused)
