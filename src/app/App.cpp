@@ -8,6 +8,7 @@
 #include "data/ResManager.h"
 #include "engine/runtime/Runtime.h"
 #include "forms/FormCatalog.h"
+#include "forms/system/SaveWatch.h"
 #include "framework/Behaviours.h"
 #include "framework/GameMain.h"
 #include "framework/assets/ArtComponent.h"
@@ -86,6 +87,7 @@ struct App::Parts {
     Living<BoardEventManager> branchBoard;
     Living<BoardActivityManager> activityBoard;
     Living<ShopManager> shop;
+    Living<SaveWatch> saveWatch;
 };
 
 App::App(const Surroundings& outside, Platform platform) : parts(std::make_unique<Parts>(outside, std::move(platform)))

@@ -95,6 +95,8 @@ public:
     /// Starts a new day of the wheel, the digs and the ads.
     static void ResetSignLottery();
 
+    static bool Loaded() { return Engine::The<GameSetting>().loaded; }
+
     /// The records that Init found damaged, and took from the backup or else started anew.
     static const std::vector<std::string_view>& RestoredRecords() { return Engine::The<GameSetting>().restored; }
     static const std::vector<std::string_view>& LostRecords() { return Engine::The<GameSetting>().lost; }

@@ -31,6 +31,7 @@
 #include "forms/shop/ShopForm.h"
 #include "forms/system/LoadForm.h"
 #include "forms/system/LoadFormOld.h"
+#include "forms/system/SaveNoticeForm.h"
 #include "forms/system/TipForm.h"
 #include "forms/system/WaitForm.h"
 #include "forms/tasks/RoleForm.h"
@@ -63,6 +64,7 @@ void RegisterForms(FormService& forms)
     Add<LoadForm>(forms, "LoadForm");
     Add<LoadFormOld>(forms, "LoadFormOld");
     Add<TipForm>(forms, "TipForm");
+    Add<SaveNoticeForm>(forms, "SaveNoticeForm");
     Add<WaitForm>(forms, "WaitForm");
     Add<GoldEffectForm>(forms, "GoldEffectForm");
     Add<ItemEffectForm>(forms, "ItemEffectForm");

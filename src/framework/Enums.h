@@ -162,6 +162,7 @@ enum class UIFormId {
     WaitForm = 132,
     ReviewForm = 133,
     ActivityRewardForm = 134,
+    SaveNoticeForm = 135,
 };
 
 } // namespace Lumbrook

@@ -4,6 +4,7 @@
 #include "services/EventTrack.h"
 #include "services/ScriptedServices.h"
 #include "support/Faults.h"
+#include "support/FullDisk.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -63,13 +64,13 @@ TEST_F(Purchases, OneIsCompletedOnlyAfterItsRewardIsOnDisk)
     Buy();
     EXPECT_THAT(store.charges, ElementsAre(Pack));
 
-    std::filesystem::create_directory(folder.path / "settings.json.tmp"); // no write gets past this
-    LogOf([&] { Deliver("a"); });
-    scheduler->Update(10);
-    EXPECT_THAT(results, ElementsAre(true));
-    EXPECT_THAT(store.completed, ElementsAre());
-
-    std::filesystem::remove(folder.path / "settings.json.tmp");
+    {
+        const FullDisk full(16);
+        LogOf([&] { Deliver("a"); });
+        scheduler->Update(10);
+        EXPECT_THAT(results, ElementsAre(true));
+        EXPECT_THAT(store.completed, ElementsAre());
+    }
     scheduler->Update(10);
     EXPECT_THAT(store.completed, ElementsAre("a"));
     EXPECT_THAT(analytics->calls,

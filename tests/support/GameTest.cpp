@@ -45,8 +45,10 @@ void GameTest::GivenAsset(const fs::path& path, const std::optional<std::string>
 void GameTest::Launch()
 {
     game.reset();
-    if (!settings.empty())
+    if (!settings.empty()) {
         folder.Write("settings.json", nlohmann::json(settings).dump());
+        fs::remove(folder.path / "settings.json.bak"); // the given save is all there is
+    }
     game.emplace(options);
     WaitForScene();
 }

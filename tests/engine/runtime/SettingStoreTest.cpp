@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "support/Faults.h"
+#include "support/FullDisk.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -156,15 +157,9 @@ TEST_F(Settings, AFullDiskLeavesTheOldFileAndTheWriteIsTriedAgain)
     store.SetString("padding", std::string(10'000, 'x'));
 
     const std::string log = LogOf([&] {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit small{4096, usual.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
+        const FullDisk full(4096);
         EXPECT_FALSE(store.Save());
         EXPECT_FALSE(store.Save());
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
     });
     EXPECT_THAT(log, HasSubstr("can't save"));
     EXPECT_EQ(store.SaveFailure(), EFBIG);

@@ -1,0 +1,116 @@
+#include "engine/runtime/SettingStore.h"
+#include "forms/system/SaveNoticeForm.h"
+#include "forms/system/SaveWatch.h"
+#include "framework/Game.h"
+#include "support/FullDisk.h"
+#include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace Lumbrook {
+namespace {
+
+using testing::HasSubstr;
+
+struct SaveNoticeTest : GameTest {
+    /// A game that has been played and quit once, so that both files hold it whole.
+    std::string PlayedSave()
+    {
+        Given("UserData", R"({"Gold":5853})");
+        Launch();
+        game->Quit();
+        game.reset();
+        return folder.Read("settings.json");
+    }
+
+    void StartWith(const std::string& file, const std::string& backup, std::string_view log)
+    {
+        folder.Write("settings.json", file);
+        folder.Write("settings.json.bak", backup);
+        EXPECT_THAT(ExpectLog([this] {
+                        game.emplace(options);
+                        WaitForScene();
+                        game->Wait(1);
+                    }),
+                    HasSubstr(log));
+    }
+
+    /// Plays past the next write, and on until the writing thread has reported, which takes real time.
+    void WaitForTheDisk(const std::function<bool()>& condition)
+    {
+        game->Wait(SettingStore::CheckSeconds + 0.5);
+        for (int frame = 0; frame < 3000 && !condition(); ++frame, usleep(1000))
+            game->Frame();
+    }
+
+    static std::string Banner()
+    {
+        const auto* banner = Game::UI().Find<SaveNoticeForm>();
+        return banner ? banner->Text() : "";
+    }
+
+    static std::string WithDamaged(std::string save, const char* record)
+    {
+        auto json = nlohmann::json::parse(save);
+        json[record] = json[record].get<std::string>().substr(0, 5);
+        return json.dump();
+    }
+};
+
+TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
+{
+    const std::string good = PlayedSave();
+    struct Case {
+        std::string file, backup;
+        const char* log;
+        const char* banner;
+        int gold;
+    };
+    for (const Case& in : {
+             Case{WithDamaged(good, "UserData"), good, "UserData is taken from the backup",
+                  "Part of your save was damaged; that part was restored from its backup of ", 5853},
+             Case{"{\"Gold", good, "continuing from the backup", "your progress from ", 5853},
+             Case{"{}", good, "taken from the backup", "that part was restored from its backup", 5853},
+             Case{WithDamaged(good, "UserData"), WithDamaged(good, "UserData"), "UserData starts from its defaults",
+                  "Part of your save was damaged, and its backup too, so that part starts over.", 0},
+             Case{"{\"Gold", "[]", "starting a fresh game", "so a new game has begun", 0},
+         }) {
+        SCOPED_TRACE(in.banner);
+        StartWith(in.file, in.backup, in.log);
+        EXPECT_THAT(Banner(), HasSubstr(in.banner));
+        EXPECT_EQ(GameSetting::CurUserData().Gold, in.gold);
+        game->Wait(SaveWatch::NewsSeconds + 1);
+        EXPECT_EQ(Banner(), "") << "the news goes once it has been read";
+        game->Quit();
+        game.reset();
+        EXPECT_THAT(folder.Read("settings.json"), HasSubstr(std::to_string(in.gold)));
+    }
+}
+
+TEST_F(SaveNoticeTest, ASaveThatFailsIsShownUntilOneWorksAgainInEitherLanguage)
+{
+    for (const auto& [language, reason] :
+         {std::pair{"English", "Your progress can't be saved right now (the disk is full). The game keeps trying."},
+          std::pair{"ChineseSimplified", "现在无法保存进度（磁盘已满）。游戏会一直重试。"}}) {
+        Given("Setting.Language", language);
+        Launch();
+        EXPECT_EQ(Banner(), "");
+        {
+            const FullDisk full(64);
+            ExpectLog([&] {
+                Game::Setting().SetInt("Probe", 1);
+                WaitForTheDisk([&] { return Banner() == reason; });
+            });
+            EXPECT_EQ(Banner(), reason);
+            game->Wait(30);
+            EXPECT_EQ(Banner(), reason) << "it stays while the trouble lasts";
+        }
+        WaitForTheDisk([] { return Banner().empty(); });
+        EXPECT_EQ(Banner(), "");
+        EXPECT_THAT(folder.Read("settings.json"), HasSubstr("Probe"));
+    }
+}
+
+} // namespace
+} // namespace Lumbrook
