@@ -328,6 +328,52 @@ private:
 
 } // namespace
 
+template <class Row>
+void GrantLimits::NoteRows(const Engine::DataTableService& tables, auto&& rewardsOf)
+{
+    for (const Row& row : tables.Get<Row>().All())
+        for (const ItemCount reward : rewardsOf(row))
+            Note(reward);
+}
+
+void GrantLimits::Note(ItemCount reward)
+{
+    if (reward.x <= 0)
+        return;
+    int& most = reward.x >= GameConstant::FirstItemId ? mostPieces : mostByType[reward.x];
+    most = std::max(most, reward.y);
+}
+
+GrantLimits::GrantLimits(const Engine::DataTableService& tables)
+{
+    const auto gold = static_cast<int>(RewardType::Gold), exp = static_cast<int>(RewardType::Exp);
+    const auto listed = [](const auto& row) { return row.Rewards(); };
+    NoteRows<DRLevel>(tables, listed);
+    NoteRows<DRRole>(tables, listed);
+    NoteRows<DRRewardTreasure>(tables, listed);
+    NoteRows<DRGift>(tables, listed);
+    NoteRows<DRSignIn>(tables, listed);
+    NoteRows<DRBranchLevel>(tables, [](const DRBranchLevel& row) {
+        return std::vector<ItemCount>{{row.Reward, row.Reward_Num}, {row.Ticket, row.Ticket_Num}};
+    });
+    NoteRows<DRShop>(tables, [](const DRShop& row) { return std::vector<ItemCount>{{row.ItemId, row.ItemNum}}; });
+    NoteRows<DRLottery>(tables,
+                        [](const DRLottery& row) { return std::vector<ItemCount>{{row.Reward, row.Reward_Num}}; });
+    NoteRows<DRTask>(tables, [=](const DRTask& row) {
+        return std::vector<ItemCount>{{gold, row.RewardGold}, {exp, row.RewardXp}};
+    });
+    NoteRows<DRTaskDaily>(tables,
+                          [=](const DRTaskDaily& row) { return std::vector<ItemCount>{{gold, row.RewardGold}}; });
+}
+
+int GrantLimits::Most(int rewardId) const
+{
+    if (rewardId >= GameConstant::FirstItemId)
+        return mostPieces;
+    const auto most = mostByType.find(rewardId);
+    return most == mostByType.end() ? 0 : most->second;
+}
+
 void RepairProgress(Progress& progress, const Engine::DataTableService& tables, LostRecords lost)
 {
     Repair(tables).All(progress, lost);
