@@ -357,13 +357,15 @@ GrantLimits::GrantLimits(const Engine::DataTableService& tables)
         return std::vector<ItemCount>{{row.Reward, row.Reward_Num}, {row.Ticket, row.Ticket_Num}};
     });
     NoteRows<DRShop>(tables, [](const DRShop& row) { return std::vector<ItemCount>{{row.ItemId, row.ItemNum}}; });
-    NoteRows<DRLottery>(tables,
-                        [](const DRLottery& row) { return std::vector<ItemCount>{{row.Reward, row.Reward_Num}}; });
+    NoteRows<DRLottery>(tables, [](const DRLottery& row) {
+        return std::vector<ItemCount>{{row.Reward, row.Reward_Num}};
+    });
     NoteRows<DRTask>(tables, [=](const DRTask& row) {
         return std::vector<ItemCount>{{gold, row.RewardGold}, {exp, row.RewardXp}};
     });
-    NoteRows<DRTaskDaily>(tables,
-                          [=](const DRTaskDaily& row) { return std::vector<ItemCount>{{gold, row.RewardGold}}; });
+    NoteRows<DRTaskDaily>(tables, [=](const DRTaskDaily& row) {
+        return std::vector<ItemCount>{{gold, row.RewardGold}};
+    });
 }
 
 int GrantLimits::Most(int rewardId) const

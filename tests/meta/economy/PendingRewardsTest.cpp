@@ -115,9 +115,10 @@ TEST_F(OwedRewards, ALargeLegalSumComesOverFramesThatStayShort)
     nlohmann::json owed;
     for (int ticket = 0; ticket < Tickets; ++ticket)
         owed.push_back({{"Rewards", {{{"x", Seed}, {"y", Pieces}}}}});
-    folder.Write("settings.json", nlohmann::json{{"GuideData", ToJson(GuideData{NoviceGuideStep::GuideAllDone})},
-                                                 {"PendingRewards", owed.dump()}}
-                                      .dump());
+    folder.Write(
+        "settings.json",
+        nlohmann::json{{"GuideData", ToJson(GuideData{NoviceGuideStep::GuideAllDone})}, {"PendingRewards", owed.dump()}}
+            .dump());
     double longest = 0;
     const auto timed = [&](auto&& step) {
         const auto start = std::chrono::steady_clock::now();
