@@ -112,10 +112,9 @@ public:
         Bag(progress.bag);
         for (CheckerItemData* board : {&progress.cells, &progress.branchCells, &progress.activityCells})
             Cells(board->Items);
-        for (std::vector<int>* items :
-             {&progress.bar.BottomItemIds, &progress.branchBar.BottomItemIds, &progress.activityBar.BottomItemIds})
+        for (std::vector<int>* items : {&progress.bar.BottomItemIds, &progress.branchBar.BottomItemIds,
+                                        &progress.activityBar.BottomItemIds, &progress.discovered.Items})
             std::erase_if(*items, [this](int id) { return !Has<DRItem>(id); });
-        KeepDistinct(progress.discovered.Items, [this](int id) { return Has<DRItem>(id); });
 
         // The guide deals the first order and opens the first task; after it, nothing else would.
         if (progress.guide.GuideStep < NoviceGuideStep::TempEnd)

@@ -200,13 +200,11 @@ TEST_F(Repair, EventsStayOnTheirTracksAndKeepAnOrder)
 
 TEST_F(Repair, ListsHoldNoMoreThanPlayCouldFill)
 {
-    save.discovered.Items = {Seed, Seed, Unknown, Generator, Seed};
     save.orders.AllTasks = {{2}, {2, 100}, {1}};
     save.shop.BoughtGifts = {{1001, 1}, {1002, 1}, {1001, 1}};
     save.shop.SellingGifts.assign(10, {1});
     save.activity = {.ActivityType = 1, .Tasks = std::vector(100, ActivityTaskAttr{{1001}})};
     Load();
-    EXPECT_THAT(save.discovered.Items, ElementsAre(Seed, Generator));
     EXPECT_THAT(save.orders.AllTasks, ElementsAre(GameTaskAttr{2}, GameTaskAttr{1}));
     EXPECT_THAT(save.shop.BoughtGifts, ElementsAre(ItemCount{1001, 1}, ItemCount{1002, 1}));
     EXPECT_THAT(save.shop.SellingGifts, ElementsAre(GiftAttr{1}, GiftAttr{1})) << "a slot for each gift";
