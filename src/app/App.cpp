@@ -100,6 +100,7 @@ App::App(const Surroundings& outside, Platform platform) : parts(std::make_uniqu
     parts->progress->beforeHandOver = [] {
         if (GameMain::HasBoard())
             GameMain::Board().SaveTileData();
+        GameMain::Pending().HandOver();
     };
 
     ProcedureService& procedures = Game::Procedure();

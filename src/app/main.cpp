@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <random>
 
 namespace Lumbrook {
@@ -21,6 +22,19 @@ constexpr double FrameSeconds = 1.0 / 60;
 /// After a stall the game goes on from where it was; its timers catch up by the real clock.
 constexpr double LongestFrame = 0.1;
 constexpr double MinimisedNap = 0.5;
+
+/// Set by SIGINT and SIGTERM, which end the game as closing its window does. Heard from the start of main, so that a
+/// signal while the window opens or the game loads is honoured at the first frame, after a last save.
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void HearQuitSignals()
+{
+    struct sigaction hear { };
+    hear.sa_handler = [](int) { quitSignalled = 1; };
+    sigemptyset(&hear.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM})
+        sigaction(signal, &hear, nullptr);
+}
 
 struct Options {
     std::filesystem::path saveFolder;
@@ -42,7 +56,7 @@ public:
 
     void Run()
     {
-        for (double lastFrame = clock.RealSeconds(), due = lastFrame; !quitting;) {
+        for (double lastFrame = clock.RealSeconds(), due = lastFrame; !quitting && quitSignalled == 0;) {
             Display::Sleep(minimised ? MinimisedNap : due - clock.RealSeconds(), minimised);
             const double now = clock.RealSeconds();
             due = std::max(due + FrameSeconds, now);
@@ -103,6 +117,7 @@ int Play(const Options& options)
 
 int main(int argc, char** argv)
 {
+    Lumbrook::HearQuitSignals();
     Lumbrook::Options options;
     CLI::App command("Lumbrook: merge, deliver, and bring a valley back to life.", "lumbrook");
     command.add_option("--save-dir", options.saveFolder, "Where progress is kept (default: the user's data folder)");

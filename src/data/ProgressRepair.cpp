@@ -5,6 +5,7 @@
 #include "framework/GameConstant.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -33,6 +34,7 @@ constexpr int DigChests = 5;
 constexpr size_t DailyShelfSize = 2;
 constexpr size_t FlashShelfSize = 6;
 constexpr size_t ActivityOrderParts = 2;
+constexpr size_t MostActivityOrders = 8; // no more than four are ever open together
 
 void Limit(int& value, int least, int most)
 {
@@ -60,11 +62,22 @@ void Truncate(std::vector<T>& list, size_t size)
     list.resize(std::min(list.size(), size));
 }
 
-/// Keeps the first of each id that passes the test, and says whether any entry was dropped.
-bool KeepDistinct(std::vector<int>& ids, auto&& valid)
+/// Keeps the first entry of each id that passes the test, and says whether any entry was dropped.
+template <class T>
+bool KeepDistinct(std::vector<T>& entries, auto&& valid, auto&& idOf)
 {
     std::set<int> seen;
-    return std::erase_if(ids, [&](int id) { return !valid(id) || !seen.insert(id).second; }) > 0;
+    return std::erase_if(entries,
+                         [&](const T& entry) {
+                             const int id = std::invoke(idOf, entry);
+                             return !valid(id) || !seen.insert(id).second;
+                         })
+        > 0;
+}
+
+bool KeepDistinct(std::vector<int>& ids, auto&& valid)
+{
+    return KeepDistinct(ids, valid, std::identity{});
 }
 
 bool Contains(const std::vector<int>& ids, int id)
@@ -193,7 +206,8 @@ private:
 
     void Orders(GameTaskData& orders) const
     {
-        std::erase_if(orders.AllTasks, [this](const GameTaskAttr& order) { return !Has<DRTaskMain>(order.Id); });
+        KeepDistinct(
+            orders.AllTasks, [this](int id) { return Has<DRTaskMain>(id); }, &GameTaskAttr::Id);
         for (GameTaskAttr& order : orders.AllTasks)
             LimitTimes(order.Time);
         if (!Has<DRTaskDaily>(orders.DailyTask.Id))
@@ -225,9 +239,12 @@ private:
                 shop.ReflashTime = 0; // the shop restocks, as on a new day
         }
 
-        std::erase_if(shop.BoughtGifts, [this](ItemCount gift) { return !Has<DRGift>(gift.x); });
+        // Each gift is on sale or waits in the queue, and a slot is only made for a gift, once.
+        KeepDistinct(
+            shop.BoughtGifts, [this](int id) { return Has<DRGift>(id); }, &ItemCount::x);
         std::erase_if(shop.SellingGifts,
                       [this](const GiftAttr& slot) { return slot.GiftId > GiftStart && !Has<DRGift>(slot.GiftId); });
+        Truncate(shop.SellingGifts, tables.Get<DRGift>().Count());
         for (GiftAttr& slot : shop.SellingGifts)
             LimitTimes(slot.LastTime);
     }
@@ -274,6 +291,7 @@ private:
             Truncate(order.Items, ActivityOrderParts);
         }
         std::erase(activity.Tasks, ActivityTaskAttr{});
+        Truncate(activity.Tasks, MostActivityOrders);
         if (activity.ActivityType != 0 && activity.Tasks.empty() && Has<DRTaskActivity>(FirstActivityOrder))
             activity.Tasks.push_back({.Items = {FirstActivityOrder}});
         LimitAmounts(activity.ActivityExp, activity.TaskNum);
@@ -321,12 +339,62 @@ private:
             FitCounters(piece.Drop_Num, box->Needs());
         else if (const auto* generator = Find<DRResBox>(box ? box->ChangeId : piece.ItemId))
             FitCounters(piece.Drop_Num, generator->Drops());
+        else
+            piece.Drop_Num.clear(); // nothing counts for a piece that makes nothing
     }
 
     const Engine::DataTableService& tables;
 };
 
 } // namespace
+
+template <class Row>
+void GrantLimits::NoteRows(const Engine::DataTableService& tables, auto&& rewardsOf)
+{
+    for (const Row& row : tables.Get<Row>().All())
+        for (const ItemCount reward : rewardsOf(row))
+            Note(reward);
+}
+
+void GrantLimits::Note(ItemCount reward)
+{
+    if (reward.x <= 0)
+        return;
+    int& most = reward.x >= GameConstant::FirstItemId ? mostPieces : mostByType[reward.x];
+    most = std::max(most, reward.y);
+}
+
+GrantLimits::GrantLimits(const Engine::DataTableService& tables)
+{
+    const auto gold = static_cast<int>(RewardType::Gold), exp = static_cast<int>(RewardType::Exp);
+    const auto listed = [](const auto& row) { return row.Rewards(); };
+    NoteRows<DRLevel>(tables, listed);
+    NoteRows<DRRole>(tables, listed);
+    NoteRows<DRRewardTreasure>(tables, listed);
+    NoteRows<DRGift>(tables, listed);
+    NoteRows<DRSignIn>(tables, listed);
+    NoteRows<DRBranchLevel>(tables, [](const DRBranchLevel& row) {
+        return std::vector<ItemCount>{{row.Reward, row.Reward_Num}, {row.Ticket, row.Ticket_Num}};
+    });
+    NoteRows<DRShop>(tables, [](const DRShop& row) { return std::vector<ItemCount>{{row.ItemId, row.ItemNum}}; });
+    NoteRows<DRLottery>(tables, [](const DRLottery& row) {
+        return std::vector<ItemCount>{{row.Reward, row.Reward_Num}};
+    });
+    NoteRows<DRTask>(tables, [=](const DRTask& row) {
+        return std::vector<ItemCount>{{gold, row.RewardGold}, {exp, row.RewardXp}};
+    });
+    NoteRows<DRTaskDaily>(tables, [=](const DRTaskDaily& row) {
+        return std::vector<ItemCount>{{gold, row.RewardGold}};
+    });
+}
+
+int GrantLimits::Most(int rewardId) const
+{
+    if (rewardId >= GameConstant::FirstItemId)
+        return mostPieces;
+    const auto most = mostByType.find(rewardId);
+    return most == mostByType.end() ? 0 : most->second;
+}
 
 void RepairProgress(Progress& progress, const Engine::DataTableService& tables, LostRecords lost)
 {

@@ -31,7 +31,7 @@ struct Repair : testing::Test {
         tables.Set<DRRole>({{2000}, {2001}});
         tables.Set<DRLottery>({{0}, {1}});
         tables.Set<DRShop>({{7}});
-        tables.Set<DRGift>({{1001}});
+        tables.Set<DRGift>({{1001}, {1002}});
         tables.Set<DRBranchLevel>({{200}, {201}, {1000}});
         tables.Set<DRBranchTask>({{201}});
         tables.Set<DRTaskActivity>({{1001}});
@@ -90,6 +90,7 @@ TEST_F(Repair, APiecesCountersFitItsRow)
         {Well, 0, {1, 1}, {3}},
         {Well, 2, {1}, {4, 2}},
         {Well, 2, {}, {4, 2}},
+        {Seed, 0, {7, 7, 7}, {}},
     };
     for (const auto& [item, stock, saved, loaded] : cases) {
         save.cells.Items = save.bag.Items = {{.ItemId = item, .Drop_Num = saved, .SavedItemNum = stock}};
@@ -195,4 +196,37 @@ TEST_F(Repair, EventsStayOnTheirTracksAndKeepAnOrder)
     Load();
     EXPECT_EQ(save.branch.curBranchType, BranchType::Undefined);
     EXPECT_EQ(save.activity.ActivityType, 0);
+}
+
+TEST_F(Repair, ListsHoldNoMoreThanPlayCouldFill)
+{
+    save.orders.AllTasks = {{2}, {2, 100}, {1}};
+    save.shop.BoughtGifts = {{1001, 1}, {1002, 1}, {1001, 1}};
+    save.shop.SellingGifts.assign(10, {1});
+    save.activity = {.ActivityType = 1, .Tasks = std::vector(100, ActivityTaskAttr{{1001}})};
+    Load();
+    EXPECT_THAT(save.orders.AllTasks, ElementsAre(GameTaskAttr{2}, GameTaskAttr{1}));
+    EXPECT_THAT(save.shop.BoughtGifts, ElementsAre(ItemCount{1001, 1}, ItemCount{1002, 1}));
+    EXPECT_THAT(save.shop.SellingGifts, ElementsAre(GiftAttr{1}, GiftAttr{1})) << "a slot for each gift";
+    EXPECT_THAT(save.activity.Tasks.size(), testing::AllOf(testing::Ge(4u), testing::Lt(100u)))
+        << "as many as play opens, and no more than a few";
+}
+
+TEST(GrantLimitsTest, EachKindIsBoundByTheLargestCountOfAnyRow)
+{
+    constexpr int Gold = 1, Diamond = 2, Exp = 3, Energy = 4;
+    FewRows tables;
+    tables.Set<DRLevel>({{.Id = 1, .RewardItem_1 = Gold, .RewardItemNum_1 = 50}});
+    tables.Set<DRGift>({{.Id = 1001, .Reward1 = Seed, .Reward1_Num = 3, .Reward2 = Diamond, .Reward2_Num = 500}});
+    tables.Set<DRShop>({{.Id = 7, .ItemId = Diamond, .ItemNum = 900}});
+    tables.Set<DRLottery>({{.Id = 0, .Reward = Well, .Reward_Num = 5}});
+    tables.Set<DRBranchLevel>({{.Id = 200, .Ticket = Energy, .Ticket_Num = 30}});
+    tables.Set<DRTask>({{.Id = 1, .RewardGold = 70, .RewardXp = 40}});
+    tables.Set<DRTaskDaily>({{.Id = 1, .RewardGold = 90}});
+    const GrantLimits limits(tables);
+    const struct {
+        int id, most;
+    } cases[] = {{Gold, 90}, {Diamond, 900}, {Exp, 40}, {Energy, 30}, {Seed, 5}, {Unknown, 5}, {77, 0}};
+    for (const auto& [id, most] : cases)
+        EXPECT_EQ(limits.Most(id), most) << id;
 }

@@ -1,5 +1,6 @@
 // The real program, in a real window, under a real mouse.
 
+#include "data/RewardRows.h"
 #include "drive/Buttons.h"
 #include "engine/desktop/Desktop.h"
 #include "engine/scene/Stage.h"
@@ -136,6 +137,69 @@ TEST(CommandLineTest, ABrokenAssetIsNamedAndEndsTheRunWithoutTouchingTheSave)
     EXPECT_THAT(process.Wait(), testing::AllOf(testing::Gt(0), testing::Lt(124))) << "it ends, and not by a timeout";
     EXPECT_THAT(folder.Read("log"), HasSubstr("Map/CheckerBoard.asset:1"));
     EXPECT_EQ(nlohmann::json::parse(folder.Read("settings.json")).at("UserData"), progress);
+}
+
+/// The real game with a sum owed from its last run that takes it seconds to pay.
+class QuitTest : public GameTest {
+protected:
+    static constexpr int Tickets = 50, RewardsEach = 10, Pieces = 100, Seed = 1201;
+
+    QuitTest()
+    {
+        GivenRows<DRGift>({{.Id = 1999, .Reward1 = Seed, .Reward1_Num = Pieces}});
+        nlohmann::json owed;
+        for (int ticket = 0; ticket < Tickets; ++ticket)
+            owed.push_back({{"Rewards", std::vector(RewardsEach, nlohmann::json{{"x", Seed}, {"y", Pieces}})}});
+        real.Write("settings.json",
+                   nlohmann::json{{"GuideData", ToJson(GuideData{NoviceGuideStep::GuideAllDone})},
+                                  {"UserData", ToJson(UserData{.Level = 5})},
+                                  {"PendingRewards", owed.dump()}}
+                       .dump());
+    }
+
+    std::vector<std::string> GameLine() const
+    {
+        std::vector<std::string> line = display.GameLine();
+        line.insert(line.end(), {"--assets", options.assetFolder});
+        return line;
+    }
+
+    /// Pieces on the reward bar, and pieces still owed.
+    std::pair<int, int> SavedPieces() const
+    {
+        const auto file = nlohmann::json::parse(real.Read("settings.json"));
+        int owed = 0;
+        for (const auto& ticket : nlohmann::json::parse(file.at("PendingRewards").get<std::string>()))
+            for (const auto& reward : ticket.at("Rewards"))
+                owed += reward.at("y").get<int>();
+        const auto bar = FromJson<CheckerNeedData>(file.at("CheckerNeedData").get<std::string>()).BottomItemIds;
+        return {static_cast<int>(bar.size()), owed};
+    }
+
+    ScratchFolder real;
+    VirtualDisplay display{real.path};
+};
+
+TEST_F(QuitTest, ASignalInTheMiddleOfALongPaymentEndsTheGameAtOnceAfterALastSave)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        std::filesystem::remove(real.path / "analytics.jsonl");
+        ChildProcess process(GameLine(), real.path / "game.log");
+        ASSERT_TRUE(Eventually([&] {
+            return real.Has("analytics.jsonl") && real.Read("analytics.jsonl").find("property") != std::string::npos;
+        })) << real.Read("game.log");
+
+        const SystemClock clock;
+        EXPECT_EQ(process.Stop(signal), 0);
+        EXPECT_LT(clock.RealSeconds(), 1);
+        const auto [paid, owed] = SavedPieces();
+        EXPECT_GT(owed, 0) << "it was still paying";
+        EXPECT_EQ(paid + owed, Tickets * RewardsEach * Pieces);
+    }
+    ChildProcess process(GameLine(), real.path / "game.log");
+    EXPECT_TRUE(Eventually([&] { return SavedPieces() == std::pair(Tickets * RewardsEach * Pieces, 0); }));
+    EXPECT_EQ(process.Stop(SIGTERM), 0);
 }
 
 /// No two pieces are alike, so none can merge. Those of rows 5 and 6 are a clock: one after another is moved two rows

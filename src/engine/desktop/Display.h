@@ -31,7 +31,7 @@ public:
     ~Display();
 
     Vec2 PixelSize() const;
-    /// The mouse is finger 0. SIGINT and SIGTERM come as Quit.
+    /// The mouse is finger 0. SIGINT and SIGTERM come as Quit, unless the program hears them itself.
     std::optional<Event> NextEvent();
     /// Sleeps until there is an event, or the time is up.
     static void Sleep(double seconds, bool wakeForEvents);

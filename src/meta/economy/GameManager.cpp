@@ -223,7 +223,8 @@ void GameManager::AddItemReward(int itemId, int num, Vec3 position, const Sprite
 void GameManager::AddPieces(int itemId, int num)
 {
     for (int piece = 0; piece < num; ++piece)
-        GameMain::BoardMain().AddRewardItem(itemId, true);
+        GameMain::BoardMain().AddRewardItem(itemId, false);
+    GameMain::BoardMain().SaveRewardItem();
 }
 
 } // namespace Lumbrook

@@ -2,26 +2,33 @@
 
 #include "board/BoardActivityManager.h"
 #include "data/BoardRows.h"
+#include "data/ProgressRepair.h"
+#include "data/RewardRows.h"
+#include "data/TaskRows.h"
 #include "engine/core/Json.h"
 #include "engine/runtime/SettingStore.h"
 #include "framework/GameConstant.h"
 #include "framework/GameMain.h"
 #include "framework/Shorthands.h"
 #include "meta/economy/GameManager.h"
+#include "meta/events/TimedEvent.h"
 
 #include <algorithm>
 
 namespace Lumbrook {
 namespace {
 
-/// No table gives nearly as many, and a damaged count must not flood the reward bar.
-constexpr int MostPieces = 999;
+/// Beside one ticket for each level and each story task, whose pop-ups can queue: those of the forms that are open
+/// at once, and the activity's prizes on their way.
+constexpr int OtherTickets = 16;
+/// A track's free and pass rewards for every one of its levels.
+constexpr size_t MostRewards = 2 * TimedEvent::MaxBranchLevel;
+/// A large sum comes over a few frames, so that none is held and a quit is heard at once.
+constexpr int PiecesPerFrame = 200;
 
 bool Payable(ItemCount reward)
 {
-    if (reward.x < GameConstant::FirstItemId)
-        return reward.x > 0 && reward.y > 0;
-    return Table<DRItem>().Has(reward.x) && reward.y > 0 && reward.y <= MostPieces;
+    return reward.x < GameConstant::FirstItemId || Table<DRItem>().Has(reward.x);
 }
 
 void Give(ItemCount reward, GameMode board, std::optional<Vec3> from)
@@ -29,7 +36,8 @@ void Give(ItemCount reward, GameMode board, std::optional<Vec3> from)
     if (board != GameMode::Activity || reward.x < GameConstant::FirstItemId)
         return GameMain::GameManager().Grant(reward, from);
     for (int piece = 0; piece < reward.y; ++piece)
-        GameMain::BoardActivity().AddRewardItem(reward.x, true);
+        GameMain::BoardActivity().AddRewardItem(reward.x, false);
+    GameMain::BoardActivity().SaveRewardItem();
 }
 
 } // namespace
@@ -45,16 +53,35 @@ void PendingRewards::Init()
         Game::Setting().KeepDamagedCopy();
         Save();
     }
+
+    // No more than the game could have owed: a damaged or edited count must not flood the reward bar.
+    const GrantLimits limits(Game::DataTable());
+    const auto mostTickets = static_cast<size_t>(Table<DRLevel>().Count() + Table<DRTask>().Count() + OtherTickets);
+    entries.resize(std::min(entries.size(), mostTickets));
     for (Entry& entry : entries) {
-        std::erase_if(entry.Rewards, [](ItemCount reward) { return !Payable(reward); });
+        entry.Rewards.resize(std::min(entry.Rewards.size(), MostRewards));
+        for (ItemCount& reward : entry.Rewards)
+            reward.y = std::min(reward.y, Payable(reward) ? limits.Most(reward.x) : 0);
+        std::erase_if(entry.Rewards, [](ItemCount reward) { return reward.y <= 0; });
         leftovers.push_back(entry.ticket = NextTicket());
     }
 }
 
 void PendingRewards::PayLeftovers()
 {
-    for (const RewardTicket ticket : std::exchange(leftovers, {}))
-        Pay(ticket);
+    Start(PayInTurn());
+}
+
+Routine PendingRewards::PayInTurn()
+{
+    int budget = PiecesPerFrame;
+    for (size_t next = 0; next < leftovers.size(); ++next)
+        while (const int pieces = PayNext(leftovers[next], std::nullopt))
+            if ((budget -= pieces) <= 0) {
+                co_await NextFrame{};
+                budget = PiecesPerFrame;
+            }
+    leftovers.clear();
 }
 
 RewardTicket PendingRewards::Add(std::vector<ItemCount> rewards, GameMode board)
@@ -66,27 +93,35 @@ RewardTicket PendingRewards::Add(std::vector<ItemCount> rewards, GameMode board)
 
 void PendingRewards::Pay(RewardTicket ticket, const std::vector<Vec3>& from)
 {
-    // Each reward leaves the list just before it is given, and the entry is looked up anew, because giving one may
-    // earn more (experience brings a level) or write the save file (a bridge completes a task).
-    for (size_t i = 0;; ++i) {
-        const auto entry = std::ranges::find(entries, ticket, &Entry::ticket);
-        if (entry == entries.end())
+    for (size_t i = 0;; ++i)
+        if (PayNext(ticket, from.empty() ? std::nullopt : std::optional(from[std::min(i, from.size() - 1)])) == 0)
             return;
-        if (entry->Rewards.empty()) {
-            entries.erase(entry);
-            return Save();
-        }
-        const ItemCount reward = entry->Rewards.front();
-        entry->Rewards.erase(entry->Rewards.begin());
-        Save();
-        Give(reward, entry->Board, from.empty() ? std::nullopt : std::optional(from[std::min(i, from.size() - 1)]));
-    }
 }
 
-void PendingRewards::Save() const
+int PendingRewards::PayNext(RewardTicket ticket, std::optional<Vec3> from)
 {
-    // The next write takes this along with the records, so a file never shows a reward as both owed and paid.
-    Game::Setting().SetString(SettingKey, ToJson(entries));
+    // The reward leaves the list just before it is given, and the entry is looked up anew each time, because giving
+    // one may earn more (experience brings a level) or write the save file (a bridge completes a task).
+    const auto entry = std::ranges::find(entries, ticket, &Entry::ticket);
+    if (entry == entries.end())
+        return 0;
+    if (entry->Rewards.empty()) {
+        entries.erase(entry);
+        Save();
+        return 0;
+    }
+    const ItemCount reward = entry->Rewards.front();
+    entry->Rewards.erase(entry->Rewards.begin());
+    Save();
+    Give(reward, entry->Board, from);
+    return reward.x < GameConstant::FirstItemId ? 1 : std::max(reward.y, 1);
+}
+
+void PendingRewards::HandOver()
+{
+    // Each write takes this along with the records, so a file never shows a reward as both owed and paid.
+    if (std::exchange(unsaved, false))
+        Game::Setting().SetString(SettingKey, ToJson(entries));
 }
 
 } // namespace Lumbrook

@@ -3,10 +3,12 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "framework/Enums.h"
 #include "framework/GameComponent.h"
 #include "framework/ItemCount.h"
 
+#include <optional>
 #include <vector>
 
 namespace Lumbrook {
@@ -20,7 +22,7 @@ public:
 
     /// Loads what the last run left unpaid. It comes before any manager that might add to it.
     void Init() override;
-    /// Pays that, once every manager is ready.
+    /// Pays that, once every manager is ready. A large sum comes over a few frames.
     void PayLeftovers();
 
     /// Call it together with the change that earns the rewards. Items go to the main board, or to the activity's.
@@ -30,6 +32,9 @@ public:
     /// or from the last point if there are fewer. Without any point nothing flies.
     void Pay(RewardTicket ticket, const std::vector<Vec3>& from = {});
     void Pay(RewardTicket ticket, Vec3 from) { Pay(ticket, std::vector{from}); }
+
+    /// Writes the list to the store if it has changed: the store asks just before each write of the file.
+    void HandOver();
 
 private:
     struct Entry {
@@ -41,11 +46,15 @@ private:
     };
 
     RewardTicket NextTicket() { return RewardTicket{++issued}; }
-    void Save() const;
+    /// Gives the ticket's next reward and says how many pieces that was, at least 1; 0 once the ticket is paid.
+    int PayNext(RewardTicket ticket, std::optional<Vec3> from);
+    Routine PayInTurn();
+    void Save() { unsaved = true; }
 
     std::vector<Entry> entries;
     std::vector<RewardTicket> leftovers;
     int issued = 0;
+    bool unsaved = false;
 };
 
 } // namespace Lumbrook

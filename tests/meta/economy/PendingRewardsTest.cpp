@@ -1,5 +1,9 @@
 #include "support/EconomyTest.h"
 
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
 namespace Lumbrook {
 namespace {
 
@@ -71,7 +75,7 @@ TEST_F(OwedRewards, ALevelThatALeftoverBringsWaitsForItsOwnPopUp)
 TEST_F(OwedRewards, DamageCostsOnlyWhatCannotBePaid)
 {
     Given("PendingRewards", R"([{"Board": 99, "Rewards": [{"x": 1, "y": -5}, {"x": 987654, "y": 1}, {"x": 77, "y": 1},
-                                 {"x": 1201, "y": 2000000000}, {"x": 1, "y": 8}]}, {}])");
+                                 {"x": 1, "y": 8}]}, {}])");
     Launch();
     EXPECT_EQ(Player().Gold(), 8);
     EXPECT_THAT(RewardBar(), IsEmpty());
@@ -79,6 +83,60 @@ TEST_F(OwedRewards, DamageCostsOnlyWhatCannotBePaid)
     Given("PendingRewards", R"([{"Rewards": [{"x")");
     EXPECT_THAT(ExpectLog([&] { Launch(); }), HasSubstr("PendingRewards"));
     Relaunch(); // and says so only once
+}
+
+TEST_F(OwedRewards, NoCountIsPaidBeyondTheMostThatAnyRowGives)
+{
+    constexpr int MostSeeds = 40, MostDiamonds = 123'456;
+    GivenRows<DRGift>({{.Id = 1999, .Reward1 = Seed, .Reward1_Num = MostSeeds}});
+    GivenRows<DRShop>({{.Id = 999, .ItemId = Diamond, .ItemNum = MostDiamonds}});
+    const struct {
+        ItemCount owed;
+        int seeds, diamonds;
+    } cases[] = {
+        {{Seed, MostSeeds}, MostSeeds, 0},
+        {{Seed, 2'000'000'000}, MostSeeds, 0},
+        {{Diamond, MostDiamonds + 1}, 0, MostDiamonds},
+        {{Diamond, 7}, 0, 7},
+    };
+    for (const auto& [owed, seeds, diamonds] : cases) {
+        Given("PendingRewards", fmt::format(R"([{{"Rewards": [{{"x": {}, "y": {}}}]}}])", owed.x, owed.y));
+        Launch();
+        EXPECT_EQ(std::ranges::count(RewardBar(), Seed), seeds) << owed.y;
+        EXPECT_EQ(Player().Diamond() - UserData{}.Diamond, diamonds) << owed.y;
+    }
+}
+
+TEST_F(OwedRewards, ALargeLegalSumComesOverFramesThatStayShort)
+{
+    constexpr int Tickets = 50, Pieces = 999;
+    constexpr double ShortFrame = 0.1; // a tenth of what a quit may wait, with room for the sanitizers
+    GivenRows<DRGift>({{.Id = 1999, .Reward1 = Seed, .Reward1_Num = Pieces}});
+    nlohmann::json owed;
+    for (int ticket = 0; ticket < Tickets; ++ticket)
+        owed.push_back({{"Rewards", {{{"x", Seed}, {"y", Pieces}}}}});
+    folder.Write(
+        "settings.json",
+        nlohmann::json{{"GuideData", ToJson(GuideData{NoviceGuideStep::GuideAllDone})}, {"PendingRewards", owed.dump()}}
+            .dump());
+    double longest = 0;
+    const auto timed = [&](auto&& step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    };
+    timed([&] { game.emplace(options); });
+    int frames = 0;
+    for (; std::ssize(RewardBar()) < Tickets * Pieces && frames < 60 * 60; ++frames)
+        timed([&] { game->Frame(); });
+    EXPECT_LT(longest, ShortFrame);
+    EXPECT_GT(frames, 2) << "it was spread";
+    EXPECT_EQ(Driver::ProcedureName(), "ProcedureMain");
+
+    game->Wait(1);
+    Relaunch();
+    EXPECT_EQ(std::ssize(RewardBar()), Tickets * Pieces) << "paid once";
+    fmt::print("longest frame {:.1f} ms, {} frames\n", longest * 1000, frames);
 }
 
 } // namespace
