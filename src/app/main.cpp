@@ -37,7 +37,7 @@ void HearQuitSignals()
 }
 
 struct Options {
-    std::filesystem::path saveFolder;
+    std::optional<std::filesystem::path> saveFolder; ///< given, even empty, or else the user's data folder
     std::filesystem::path assetFolder;
     std::optional<glm::ivec2> size;
 };
@@ -46,11 +46,10 @@ class GameWindow {
 public:
     GameWindow(Display& display, const Options& options)
         : display(display),
-          app(std::make_unique<App>(
-              Surroundings{clock, random, *audio,
-                           options.assetFolder.empty() ? Desktop::ExecutableFolder() / "Assets" : options.assetFolder,
-                           options.saveFolder.empty() ? Desktop::DataFolder("lumbrook") : options.saveFolder,
-                           Desktop::SystemLanguage()}))
+          app(std::make_unique<App>(Surroundings{
+              clock, random, *audio,
+              options.assetFolder.empty() ? Desktop::ExecutableFolder() / "Assets" : options.assetFolder,
+              options.saveFolder ? *options.saveFolder : Desktop::DataFolder("lumbrook"), Desktop::SystemLanguage()}))
     {
     }
 
@@ -97,6 +96,10 @@ private:
     bool quitting = false;
 };
 
+/// Above whatever went wrong, in both languages. Nothing that ends the game writes over the save.
+constexpr auto StartFailed =
+    "Lumbrook has to stop. Your saved progress is kept as it is.\n流光溪谷不得不停止。已保存的进度原样保留。";
+
 int Play(const Options& options)
 {
     std::optional<Display> display;
@@ -107,7 +110,7 @@ int Play(const Options& options)
     } catch (const std::exception& error) {
         Log("{}", error.what());
         if (display)
-            display->ShowError(error.what());
+            display->ShowError(fmt::format("{}\n\n{}", StartFailed, error.what()));
         return EXIT_FAILURE;
     }
 }

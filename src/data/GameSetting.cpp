@@ -86,9 +86,11 @@ void GameSetting::Init()
         self.progress.discovered.Items = {1101, 1102, 1103, 1104, 1105};
 
     self.loaded = true;
+    // What the file holds, so that the next write replaces whatever was damaged or repaired.
     self.handedOver = RecordTexts();
-    for (const std::string_view key : damaged)
-        self.handedOver.erase(key); // so that the next write replaces it
+    for (auto& [key, text] : self.handedOver)
+        if (self.store.Has(key))
+            text = self.store.GetString(key);
 }
 
 void GameSetting::ResetBranchCheckerItem()

@@ -99,6 +99,24 @@ TEST(CommandLineTest, WhatCannotStartSaysWhyAndFails)
     }
 }
 
+TEST(CommandLineTest, ASaveFolderThatCantBeUsedEndsTheStartWithoutPlaying)
+{
+    const ScratchFolder folder;
+    folder.Write("file", "not a folder");
+    for (const auto& [saves, complaint] :
+         {std::pair{std::string(), std::string("the save folder can't be an empty path")},
+          {(folder.path / "file").string(), "can't use the save folder " + (folder.path / "file").string()},
+          {(folder.path / "file/saves").string(), "can't use the save folder"}}) {
+        ChildProcess process({"-uDISPLAY", "-uWAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                              "timeout", "60", Desktop::ExecutableFolder() / "lumbrook", "--save-dir", saves},
+                             folder.path / "log");
+        EXPECT_EQ(process.Wait(), 1) << saves;
+        EXPECT_THAT(folder.Read("log"), HasSubstr(complaint));
+    }
+    EXPECT_EQ(folder.Read("file"), "not a folder");
+    EXPECT_FALSE(folder.Has("analytics.jsonl"));
+}
+
 TEST(CommandLineTest, WithoutASoundDeviceTheGamePlaysSilently)
 {
     const ScratchFolder folder;
