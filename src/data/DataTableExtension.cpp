@@ -16,16 +16,24 @@ void LoadDataTable(DataTableService& tables, const std::string& name, const std:
     if (name.empty() || parts.size() > 2)
         return;
 
-    void (DataTableService::*load)(std::string_view, std::string_view, std::string_view) = nullptr;
+    std::function<int(std::string_view bytes)> load; // gives the number of rows
     ForEachTable([&]<class Row>(const Row&) {
         if (parts.front() == Row::TableName)
-            load = &DataTableService::Load<Row>;
+            load = [&tables, name, assetPath](std::string_view bytes) {
+                tables.Load<Row>(bytes, assetPath, name);
+                return tables.Get<Row>(name).Count();
+            };
     });
     if (!load)
         return;
 
-    const auto parse = [&tables, load, name, assetPath, onLoaded](const TextAsset& asset) {
-        (tables.*load)(asset.text, assetPath, name);
+    const auto parse = [load, assetPath, onLoaded](const TextAsset& asset) {
+        // The bytes are those that were built, so a different count means that this reader and the builder disagree.
+        const int rows = load(asset.text);
+        if (const auto built = Game::Resource().Recorded(assetPath).rows; built != rows)
+            ResourceService::Fatal(fmt::format("{}: {} rows where {} were built",
+                                               Game::Resource().FileOf(assetPath).string(), rows,
+                                               built ? std::to_string(*built) : "none"));
         onLoaded();
     };
     Game::Resource().Load<TextAsset>(owner, assetPath, Constant::AssetPriority::DataTableAsset, parse,

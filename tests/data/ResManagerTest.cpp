@@ -8,6 +8,7 @@
 #include "engine/runtime/ResourceService.h"
 #include "engine/runtime/SettingStore.h"
 #include "engine/runtime/Surroundings.h"
+#include "support/BuiltFiles.h"
 #include "support/Faults.h"
 #include "support/FewRows.h"
 #include "support/ScratchFolder.h"
@@ -87,17 +88,28 @@ TEST_F(Resources, LookupsSkipRepeatsAndGaps)
 
 TEST_F(Resources, ATableIsLoadedByNameOnALaterFrame)
 {
-    Living<ResourceService> files(folder.path);
-    folder.Write("music.bytes", "\x03\x07\x01m");
+    Living<ResourceService> files(folder.path, "Assets/Game");
+    WriteBuilt(folder.path / "Game", "music.bytes", "\x03\x07\x01m", 1);
     int loaded = 0;
     for (const char* name : {"", "Tunes", "Music_a_b", "Music_Spare"})
-        DataTableExtension::LoadDataTable(*tables, name, "Assets/music.bytes", res, [&] { ++loaded; });
+        DataTableExtension::LoadDataTable(*tables, name, "Assets/Game/music.bytes", res, [&] { ++loaded; });
     EXPECT_EQ(loaded, 0);
     files->Update();
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(tables->Get<DRMusic>("Music_Spare")[7].AssetName, "m");
     EXPECT_EQ(tables->Get<DRMusic>().Count(), 0);
 
-    DataTableExtension::LoadDataTable(*tables, "Item", "Assets/music.bytes", res, [] {});
-    EXPECT_THAT(ErrorOf([&] { files->Update(); }), testing::HasSubstr("Assets/music.bytes: row 1"));
+    DataTableExtension::LoadDataTable(*tables, "Item", "Assets/Game/music.bytes", res, [] {});
+    EXPECT_THAT(ErrorOf([&] { files->Update(); }), testing::HasSubstr("Assets/Game/music.bytes: row 1"));
+}
+
+TEST_F(Resources, ATableOfOtherRowsThanWereBuiltEndsTheRun)
+{
+    // The bytes are as built, but the builder counted them otherwise than this reader does.
+    Living<ResourceService> files(folder.path, "Assets/Game");
+    WriteBuilt(folder.path / "Game", "music.bytes", "\x03\x07\x01m", 2);
+    bool loaded = false;
+    DataTableExtension::LoadDataTable(*tables, "Music", "Assets/Game/music.bytes", res, [&] { loaded = true; });
+    EXPECT_THAT(ErrorOf([&] { files->Update(); }), testing::HasSubstr("Game/music.bytes: 1 rows where 2 were built"));
+    EXPECT_FALSE(loaded);
 }

@@ -1,3 +1,4 @@
+#include "data/Tables.h"
 #include "engine/runtime/ConfigStore.h"
 #include "engine/scene/Stage.h"
 #include "framework/Game.h"
@@ -75,6 +76,78 @@ INSTANTIATE_TEST_SUITE_P(, BrokenAssetTest,
                                          std::pair{"Map/CheckerBoard.asset", "1101 nonsense"},
                                          std::pair{"Scenes/Main.xml", "<node"}),
                          [](const auto& info) { return std::filesystem::path(info.param.first).stem().string(); });
+
+/// Where the first `rows` rows of a table end.
+size_t EndOfRows(std::string_view table, int rows)
+{
+    ByteReader reader(table);
+    std::string_view row;
+    for (int i = 0; i < rows; ++i)
+        row = reader.ReadBlock();
+    return row.data() + row.size() - table.data();
+}
+
+/// Half the story done, as the real save of a player at level 13, once the game has written it.
+struct DamagedInstallTest : GameTest {
+    DamagedInstallTest()
+    {
+        GivenNewPlayer();
+        folder.Write("settings.json", ReadFile(LUMBROOK_SAVES "/midway.json"));
+        Launch();
+        game->Quit();
+        save = folder.Read("settings.json");
+    }
+
+    std::string Real(const char* table) const
+    {
+        return ReadFile(options.assetFolder / fmt::format("GameMain/DataTables/{}.bytes", table));
+    }
+
+    std::string save;
+};
+
+TEST_F(DamagedInstallTest, EndsTheRunNamingTheFileAndCostsNoProgress)
+{
+    const std::string tasks = Real("Task");
+    const std::string levels = Real("Level");
+    std::string changed = levels;
+    changed[changed.size() / 2] ^= 1;
+    const struct {
+        const char* table;
+        std::string bytes;
+        std::string complaint;
+    } cases[] = {
+        {"Task", "", fmt::format("Task.bytes: 0 bytes where {} were built", tasks.size())},
+        {"Level", "", fmt::format("Level.bytes: 0 bytes where {} were built", levels.size())},
+        {"Task", tasks.substr(0, EndOfRows(tasks, 50)),
+         fmt::format("Task.bytes: {} bytes where {} were built", EndOfRows(tasks, 50), tasks.size())},
+        {"Task", tasks.substr(EndOfRows(tasks, 1)),
+         fmt::format("Task.bytes: {} bytes where {} were built", tasks.size() - EndOfRows(tasks, 1), tasks.size())},
+        {"Level", changed, "Level.bytes: changed since it was built"},
+    };
+    for (const auto& damaged : cases) {
+        const std::string file = fmt::format("GameMain/DataTables/{}.bytes", damaged.table);
+        const std::string intact = ReadFile(options.assetFolder / file);
+        GivenDamagedAsset(file, damaged.bytes);
+        EXPECT_THAT(ErrorOf([&] { Launch(); }), HasSubstr(damaged.complaint));
+        EXPECT_TRUE(folder.Read("settings.json") == save) << damaged.complaint;
+        GivenDamagedAsset(file, intact);
+    }
+
+    // With the files as they were, the game goes on where it was.
+    Launch();
+    EXPECT_EQ(GameSetting::CurUserData().Level, 13);
+    EXPECT_THAT(GameSetting::CurTaskData().DoneTasks, testing::SizeIs(50));
+}
+
+TEST_F(DamagedInstallTest, ANameThatLeadsOutsideTheAssetsEndsTheRun)
+{
+    for (const char* name : {"../../../../../../../../etc/hostname", "/etc/hostname"}) {
+        GivenRows<DRScene>({{.Id = 1, .Name = name}});
+        EXPECT_THAT(ErrorOf([&] { Launch(); }), HasSubstr("the name leads outside the asset folder")) << name;
+        EXPECT_TRUE(folder.Read("settings.json") == save) << name;
+    }
+}
 
 TEST(TextReadersTest, AConfigurationIsCommentsAndLinesOfFiveFields)
 {

@@ -5,6 +5,7 @@
 #include "engine/desktop/Desktop.h"
 #include "engine/scene/Stage.h"
 #include "framework/ui/UIHelper.h"
+#include "support/BuiltFiles.h"
 #include "support/GameTest.h"
 #include "support/RealWindow.h"
 
@@ -131,28 +132,40 @@ TEST(CommandLineTest, WithoutASoundDeviceTheGamePlaysSilently)
     EXPECT_THAT(folder.Read("settings.json"), HasSubstr("Setting.MusicVolume"));
 }
 
-TEST(CommandLineTest, ABrokenAssetIsNamedAndEndsTheRunWithoutTouchingTheSave)
+/// The real assets as links, but for the file at `own` in them, which is left for the test to write.
+std::filesystem::path LinkAssetsBut(const ScratchFolder& folder, const std::filesystem::path& own)
 {
-    // The real assets, but for one board layout that has been cut short.
-    const ScratchFolder folder;
     const std::filesystem::path real = Desktop::ExecutableFolder() / "Assets/GameMain";
     const std::filesystem::path assets = folder.path / "Assets/GameMain";
-    std::filesystem::create_directories(assets / "Map");
+    std::filesystem::create_directories(assets / own.parent_path());
     for (const auto& entry : std::filesystem::directory_iterator(real))
-        if (entry.path().filename() != "Map")
-            std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
-    for (const auto& entry : std::filesystem::directory_iterator(real / "Map"))
-        if (entry.path().filename() != "CheckerBoard.asset")
-            std::filesystem::create_symlink(entry.path(), assets / "Map" / entry.path().filename());
-    folder.Write("Assets/GameMain/Map/CheckerBoard.asset", "1101 nonsense\n");
-    const std::string progress = ToJson(UserData{.Gold = 1234, .Level = 7});
-    folder.Write("settings.json", nlohmann::json{{"UserData", progress}}.dump());
+        if (entry.path().filename() != own.parent_path())
+            std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(real / own.parent_path()))
+        if (entry.path().filename() != own.filename())
+            std::filesystem::create_symlink(entry.path(), assets / own.parent_path() / entry.path().filename());
+    return assets;
+}
 
+/// Runs the program on the assets of the folder until it ends, and says how.
+int RunOn(const ScratchFolder& folder)
+{
     ChildProcess process({"-uDISPLAY", "-uWAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                           "timeout", "60", Desktop::ExecutableFolder() / "lumbrook", "--assets", folder.path / "Assets",
                           "--save-dir", folder.path},
                          folder.path / "log");
-    EXPECT_THAT(process.Wait(), testing::AllOf(testing::Gt(0), testing::Lt(124))) << "it ends, and not by a timeout";
+    return process.Wait();
+}
+
+TEST(CommandLineTest, ABrokenAssetIsNamedAndEndsTheRunWithoutTouchingTheSave)
+{
+    // The real assets, but for one board layout that was built broken.
+    const ScratchFolder folder;
+    WriteBuilt(LinkAssetsBut(folder, "Map/CheckerBoard.asset"), "Map/CheckerBoard.asset", "1101 nonsense\n");
+    const std::string progress = ToJson(UserData{.Gold = 1234, .Level = 7});
+    folder.Write("settings.json", nlohmann::json{{"UserData", progress}}.dump());
+
+    EXPECT_THAT(RunOn(folder), testing::AllOf(testing::Gt(0), testing::Lt(124))) << "it ends, and not by a timeout";
     EXPECT_THAT(folder.Read("log"), HasSubstr("Map/CheckerBoard.asset:1"));
     EXPECT_EQ(nlohmann::json::parse(folder.Read("settings.json")).at("UserData"), progress);
 }
@@ -218,6 +231,31 @@ TEST_F(QuitTest, ASignalInTheMiddleOfALongPaymentEndsTheGameAtOnceAfterALastSave
     ChildProcess process(GameLine(), real.path / "game.log");
     EXPECT_TRUE(Eventually([&] { return SavedPieces() == std::pair(Tickets * RewardsEach * Pieces, 0); }));
     EXPECT_EQ(process.Stop(SIGTERM), 0);
+}
+
+TEST(CommandLineTest, ATableDamagedSinceItWasBuiltIsNamedAndCostsNoProgress)
+{
+    // Half the story, cut at a row: the repair of the save would otherwise forget the tasks done beyond it.
+    const ScratchFolder folder;
+    const std::filesystem::path assets = LinkAssetsBut(folder, "DataTables/Task.bytes");
+    const std::string tasks = ReadFile(Desktop::ExecutableFolder() / "Assets/GameMain/DataTables/Task.bytes");
+    size_t cut = 0;
+    for (ByteReader reader(tasks); cut < tasks.size() / 2;) {
+        const std::string_view row = reader.ReadBlock();
+        cut = row.data() + row.size() - tasks.data();
+    }
+    folder.Write("Assets/GameMain/DataTables/Task.bytes", tasks.substr(0, cut));
+    folder.Write("settings.json", ReadFile(LUMBROOK_SAVES "/midway.json"));
+    Driver earlier({.saveFolder = folder.path, .assetFolder = Desktop::ExecutableFolder() / "Assets"});
+    earlier.Wait(1);
+    earlier.Quit();
+    const std::string save = folder.Read("settings.json");
+
+    EXPECT_EQ(RunOn(folder), 1);
+    EXPECT_THAT(folder.Read("log"),
+                HasSubstr(fmt::format("{}: {} bytes where {} were built", (assets / "DataTables/Task.bytes").string(),
+                                      cut, tasks.size())));
+    EXPECT_TRUE(folder.Read("settings.json") == save) << "byte for byte";
 }
 
 /// No two pieces are alike, so none can merge. Those of rows 5 and 6 are a clock: one after another is moved two rows

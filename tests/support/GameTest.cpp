@@ -2,6 +2,7 @@
 
 #include "engine/desktop/Desktop.h"
 #include "engine/scene/Stage.h"
+#include "support/BuiltFiles.h"
 #include "support/Faults.h"
 
 #include <nlohmann/json.hpp>
@@ -33,13 +34,27 @@ GameTest::~GameTest()
     EXPECT_EQ(loggedLines, expectedLines) << "the game logged a complaint";
 }
 
-void GameTest::GivenAsset(const fs::path& path, const std::optional<std::string>& content)
+void GameTest::OwnAssets()
 {
     if (const fs::path own = folder.path / "Assets"; options.assetFolder != own)
         LinkFiles(std::exchange(options.assetFolder, own), own);
-    fs::remove(options.assetFolder / path);
+}
+
+void GameTest::GivenAsset(const fs::path& path, const std::optional<std::string>& content, std::optional<int> rows)
+{
+    OwnAssets();
+    const fs::path root = *path.begin();
     if (content)
-        std::ofstream(options.assetFolder / path, std::ios::binary) << *content;
+        WriteBuilt(options.assetFolder / root, path.lexically_relative(root).generic_string(), *content, rows);
+    else
+        fs::remove(options.assetFolder / path);
+}
+
+void GameTest::GivenDamagedAsset(const fs::path& path, const std::string& content)
+{
+    OwnAssets();
+    fs::remove(options.assetFolder / path);
+    std::ofstream(options.assetFolder / path, std::ios::binary) << content;
 }
 
 void GameTest::Launch()

@@ -49,11 +49,15 @@ protected:
         ByteWriter writer;
         for (const Row& row : rows)
             writer.WriteRow(row);
-        GivenAsset(TablePath<Row>(), writer.Bytes());
+        GivenAsset(TablePath<Row>(), writer.Bytes(), static_cast<int>(rows.size()));
     }
 
-    /// Replaces a file of the Assets folder, such as "GameMain/Map/CheckerBoard.asset", or with no content removes it.
-    void GivenAsset(const std::filesystem::path& path, const std::optional<std::string>& content);
+    /// Replaces a file of the Assets folder, such as "GameMain/Map/CheckerBoard.asset", as the asset builder would, or
+    /// with no content removes it. A table gives its rows.
+    void GivenAsset(const std::filesystem::path& path, const std::optional<std::string>& content,
+                    std::optional<int> rows = {});
+    /// Replaces the bytes of a file and nothing else, as a damaged install would.
+    void GivenDamagedAsset(const std::filesystem::path& path, const std::string& content);
 
     /// Starts the game and plays until the splash has gone.
     void Launch();
@@ -87,6 +91,8 @@ private:
     {
         return fmt::format("GameMain/DataTables/{}.bytes", Row::TableName);
     }
+    /// A copy of the Assets folder, made of links, that a test may change.
+    void OwnAssets();
 
     std::map<std::string, std::string> settings;
     int expectedLines = loggedLines;

@@ -69,9 +69,9 @@ Pipeline::Pipeline(Path outputFolder, Path cacheFolder, Problems& problems)
 {
 }
 
-void Pipeline::Add(const std::string& output, const Path& source, Job job)
+void Pipeline::Add(const std::string& output, const Path& source, Job job, std::optional<int> rows)
 {
-    if (!outputs.emplace(output, std::move(job)).second)
+    if (!outputs.emplace(output, Output{std::move(job), rows}).second)
         problems.Add(source.string(), "another source already makes {}", output);
 }
 
@@ -79,6 +79,8 @@ void Pipeline::Run()
 {
     const Manifest before = ReadManifest();
     Manifest manifest = before;
+    const Engine::FileList recordBefore = ReadRecord();
+    Engine::FileList record = recordBefore;
 
     // A source that couldn't be read added nothing, and that is no reason to lose what it made last time.
     if (!problems.Any())
@@ -86,26 +88,42 @@ void Pipeline::Run()
             if (!outputs.contains(output)) {
                 fs::remove(outputFolder / output);
                 manifest.erase(output);
+                record.Remove(output);
             }
 
-    std::vector<std::string> stale;
-    for (const auto& [output, job] : outputs)
-        if (std::string& key = manifest[output]; key != job.key || !fs::exists(outputFolder / output)) {
+    std::vector<std::string> stale = Damaged(record);
+    for (const auto& [output, made] : outputs)
+        if (std::string& key = manifest[output]; key != made.job.key || !fs::exists(outputFolder / output))
             stale.push_back(output);
-            key.clear();
-        }
-    if (manifest == before && stale.empty())
+    std::ranges::sort(stale);
+    stale.erase(std::ranges::unique(stale).begin(), stale.end());
+    for (const std::string& output : stale) {
+        manifest[output].clear();
+        record.Remove(output);
+    }
+    if (manifest == before && record == recordBefore && stale.empty())
         return;
 
     // Written first as well, so that an interrupted run leaves no claim about a file that it has replaced.
     WriteManifest(manifest);
+    WriteRecord(record);
     CacheInputs(stale);
+    std::vector<std::optional<Engine::FileFacts>> written(stale.size());
     ForEachInParallel(stale, [&](const std::string& output) {
-        const Job& job = outputs.at(output);
-        if (problems.Attempt([&] { WriteAtomically(outputFolder / output, Result(job)); }))
-            manifest.at(output) = job.key;
+        const Output& made = outputs.at(output);
+        problems.Attempt([&] {
+            const std::string bytes = Result(made.job);
+            WriteAtomically(outputFolder / output, bytes);
+            written[&output - stale.data()] = Engine::FileFacts::Of(bytes, made.rows);
+        });
     });
+    for (size_t i = 0; i < stale.size(); ++i)
+        if (written[i]) {
+            manifest.at(stale[i]) = outputs.at(stale[i]).job.key;
+            record.Set(stale[i], *written[i]);
+        }
     WriteManifest(manifest);
+    WriteRecord(record);
     PruneCache();
 }
 
@@ -129,12 +147,54 @@ void Pipeline::WriteManifest(const Manifest& manifest) const
     WriteAtomically(outputFolder / ManifestName, text);
 }
 
+Engine::FileList Pipeline::ReadRecord() const
+{
+    // One that can't be read vouches for nothing, and so everything is made again.
+    const Path file = outputFolder / Engine::FileList::FileName;
+    try {
+        return fs::exists(file) ? Engine::FileList::Parse(Engine::ReadFile(file), file.string()) : Engine::FileList();
+    } catch (const Engine::Error&) {
+        return {};
+    }
+}
+
+void Pipeline::WriteRecord(const Engine::FileList& record) const
+{
+    WriteAtomically(outputFolder / Engine::FileList::FileName, record.Text());
+}
+
+/// The outputs that are missing from the record or differ from it, by a change since or a write cut short.
+std::vector<std::string> Pipeline::Damaged(const Engine::FileList& record) const
+{
+    std::vector<std::string> names;
+    for (const auto& [output, made] : outputs)
+        names.push_back(output);
+    std::vector<char> damaged(names.size());
+    ForEachInParallel(names, [&](const std::string& output) {
+        const Path file = outputFolder / output;
+        const Engine::FileFacts* facts = record.Find(output);
+        std::error_code missing;
+        bool differs = !facts || fs::file_size(file, missing) != facts->size || missing;
+        try {
+            differs = differs || Engine::Checksum(Engine::ReadFile(file)) != facts->checksum;
+        } catch (const Engine::Error&) {
+            differs = true;
+        }
+        damaged[&output - names.data()] = differs;
+    });
+    std::vector<std::string> found;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (damaged[i])
+            found.push_back(names[i]);
+    return found;
+}
+
 // One atlas page has hundreds of inputs, so they are shared out among the cores before the pages are.
 void Pipeline::CacheInputs(std::span<const std::string> stale)
 {
     std::map<std::string_view, const Job*> missing;
     for (const auto& output : stale)
-        if (const Job& job = outputs.at(output); !fs::exists(CacheFile(cacheFolder, job)))
+        if (const Job& job = outputs.at(output).job; !fs::exists(CacheFile(cacheFolder, job)))
             for (const Job& input : job.inputs)
                 if (!fs::exists(CacheFile(cacheFolder, input)))
                     missing.emplace(input.key, &input);

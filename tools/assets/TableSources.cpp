@@ -72,7 +72,8 @@ void AddTables(const TableSources& tables, Pipeline& pipeline)
         Engine::ByteWriter writer;
         for (const Row& row : table.rows)
             writer.WriteRow(row);
-        pipeline.Add(fmt::format("DataTables/{}.bytes", Row::TableName), table.file, Job::Of(writer.Bytes()));
+        pipeline.Add(fmt::format("DataTables/{}.bytes", Row::TableName), table.file, Job::Of(writer.Bytes()),
+                     static_cast<int>(table.rows.size()));
     });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Error.h"
+#include "engine/core/FileList.h"
 #include "engine/core/Files.h"
 #include "engine/core/Handle.h"
 
@@ -9,15 +10,19 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 namespace Engine {
 
-/// Any file, as its bytes. Every other kind of asset is likewise a type constructed from a path.
+/// Any file, as its bytes. Every other kind of asset is likewise a type constructed from its file and the bytes of it,
+/// or from its file alone when something else reads it later. One that names further files, as an atlas names its
+/// pages, lists them in `Files()`.
 struct TextAsset {
-    explicit TextAsset(const std::filesystem::path& file) : text(ReadFile(file)) { }
+    TextAsset(const std::filesystem::path&, std::string bytes) : text(std::move(bytes)) { }
     std::string text;
 };
 
@@ -25,8 +30,11 @@ class ResourceService {
 public:
     using FailureHandler = std::function<void(const std::string& reason)>;
 
-    /// `folder` is what "Assets" at the start of every asset path stands for.
-    explicit ResourceService(std::filesystem::path folder) : folder(std::move(folder)) { }
+    /// `folder` is what "Assets" at the start of every asset path stands for. Only files below `root`, an asset path
+    /// such as "Assets/Game", are loaded, and only as its FileList records them.
+    ResourceService(std::filesystem::path folder, std::string root) : folder(std::move(folder)), root(std::move(root))
+    {
+    }
 
     /// The variant for the language in use. No asset has one yet: languages have folders of their own.
     std::string currentVariant;
@@ -55,9 +63,12 @@ public:
         const Key key{typeid(Asset), path};
         auto found = cache.find(key);
         if (found == cache.end())
-            found = cache.emplace(key, std::make_shared<Asset>(FileOf(path))).first;
+            found = cache.emplace(key, Make<Asset>(path)).first;
         return *static_cast<const Asset*>(found->second.get());
     }
+
+    /// What the asset builder recorded of the file. Throws like a load if it is not recorded.
+    const FileFacts& Recorded(std::string_view path);
 
     std::filesystem::path FileOf(std::string_view path) const;
     void Update();
@@ -76,7 +87,32 @@ private:
         std::function<void()> deliver;
     };
 
+    template <class Asset>
+    std::shared_ptr<const void> Make(const std::string& path)
+    {
+        const std::filesystem::path file = FileOf(path);
+        std::shared_ptr<const Asset> asset;
+        if constexpr (std::is_constructible_v<Asset, const std::filesystem::path&, std::string>)
+            asset = std::make_shared<const Asset>(file, Read(file));
+        else {
+            Read(file);
+            asset = std::make_shared<const Asset>(file);
+        }
+        if constexpr (requires { asset->Files(); })
+            for (const std::filesystem::path& named : asset->Files())
+                Read(named);
+        return asset;
+    }
+
+    /// The bytes of a file below the root, once they have proved to be those that were built.
+    std::string Read(const std::filesystem::path& file);
+    /// Its path in the root folder. Throws for one that leads outside.
+    std::string Listed(const std::filesystem::path& file) const;
+    const FileList& Record();
+
     std::filesystem::path folder;
+    std::string root;
+    std::optional<FileList> record;
     std::map<Key, std::shared_ptr<const void>> cache;
     std::vector<Request> requests;
 };

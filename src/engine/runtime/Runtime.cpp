@@ -11,7 +11,7 @@ class ScreenWidget final : public Widget {
 } // namespace
 
 Runtime::Runtime(const Surroundings& outside, std::string assetRoot)
-    : surroundings(outside), settings(outside.saveFolder), resources(outside.assetFolder),
+    : surroundings(outside), settings(outside.saveFolder), resources(outside.assetFolder, assetRoot),
       localization(outside.systemLanguage), templates(*resources, *localization, std::move(assetRoot)),
       stage(std::make_unique<ScreenWidget>()), touch(*stage), scenes(*templates), sounds(outside.audio, *resources),
       entities(*templates), forms(*templates), lastRealSeconds(outside.clock.RealSeconds())

@@ -11,7 +11,9 @@ namespace Engine {
 class Localization;
 
 struct MarkupAsset {
-    explicit MarkupAsset(const std::filesystem::path& file) : root(Markup::Parse(ReadFile(file), file.string())) { }
+    MarkupAsset(const std::filesystem::path& file, const std::string& bytes) : root(Markup::Parse(bytes, file.string()))
+    {
+    }
     Markup root;
 };
 

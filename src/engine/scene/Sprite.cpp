@@ -50,6 +50,14 @@ Atlas::Atlas(const std::filesystem::path& file)
     }
 }
 
+std::vector<std::filesystem::path> Atlas::Files() const
+{
+    std::vector<std::filesystem::path> files;
+    for (const Texture& page : pages)
+        files.emplace_back(page.file);
+    return files;
+}
+
 const Sprite* Atlas::Find(std::string_view name) const
 {
     const auto found = sprites.find(name);

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -47,6 +48,8 @@ public:
     Atlas(const Atlas&) = delete;
 
     const Sprite* Find(std::string_view name) const;
+    /// The pages.
+    std::vector<std::filesystem::path> Files() const;
 
 private:
     std::deque<Texture> pages;

@@ -1,6 +1,7 @@
 #include "engine/runtime/SoundService.h"
 
 #include "engine/runtime/ResourceService.h"
+#include "support/BuiltFiles.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -26,7 +27,7 @@ struct SoundServiceTest : testing::Test {
     SoundServiceTest()
     {
         for (const char* name : {"Valley", "Board", "Pop", "Ding", "Whoosh"})
-            folder.Write(std::string(name) + ".wav", "RIFF");
+            WriteBuilt(folder.path / "Game", std::string(name) + ".wav", "RIFF");
         sounds.AddGroup("Music", 2);
         sounds.AddGroup("Sound", 2);
         sounds.FindGroup("Music")->volume = 0.5f;
@@ -34,7 +35,7 @@ struct SoundServiceTest : testing::Test {
 
     int Play(const std::string& name, const char* group, PlaySoundParams params = {})
     {
-        const int id = sounds.PlaySound("Assets/" + name + ".wav", group, 0, params);
+        const int id = sounds.PlaySound("Assets/Game/" + name + ".wav", group, 0, params);
         resources.Update();
         return id;
     }
@@ -56,7 +57,7 @@ struct SoundServiceTest : testing::Test {
 
     ScratchFolder folder;
     Speaker speaker;
-    ResourceService resources{folder.path};
+    ResourceService resources{folder.path, "Assets/Game"};
     SoundService sounds{speaker, resources};
 };
 
@@ -96,7 +97,7 @@ TEST_F(SoundServiceTest, AFullGroupGivesWayOnlyToSoundsOfNoLowerPriority)
     EXPECT_TRUE(Loudness("Ding") && Loudness("Whoosh"));
 
     EXPECT_THAT(Loudness("Valley"), std::nullopt);
-    const int stopped = sounds.PlaySound("Assets/Valley.wav", "Music", 0, {});
+    const int stopped = sounds.PlaySound("Assets/Game/Valley.wav", "Music", 0, {});
     sounds.StopSound(stopped);
     resources.Update();
     EXPECT_EQ(Loudness("Valley"), std::nullopt) << "a sound stopped while it loads never starts";

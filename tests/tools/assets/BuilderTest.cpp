@@ -3,6 +3,7 @@
 #include "assets/Pipeline.h"
 #include "assets/art/Bitmap.h"
 #include "assets/art/Packing.h"
+#include "engine/core/FileList.h"
 #include "engine/core/Files.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +24,10 @@ protected:
     void Write(const Path& source, std::string_view text) { WriteAtomically(scratch / "content" / source, text); }
     Path Output(const Path& name) const { return scratch / "out" / name; }
     std::string Read(const Path& name) const { return Engine::ReadFile(Output(name)); }
+    Engine::FileList Record() const
+    {
+        return Engine::FileList::Parse(Read(Engine::FileList::FileName), Engine::FileList::FileName);
+    }
 
     std::vector<std::string> Build()
     {
@@ -108,6 +113,42 @@ TEST_F(AssetBuilderTest, WritesTablesAndDictionaries)
     EXPECT_EQ(ReadMarkup(Output("Localization/Startup.xml")).children.at(1).children.at(0).Text("Value"), "溪");
 }
 
+TEST_F(AssetBuilderTest, ListsWhatEachFileItMadeMustBe)
+{
+    Write("tables/Entity.tsv", "Id\tAssetName\n1\tBox\n2\tElf\n");
+    Write("text/words.tsv", "Key\tEnglish\tChinese\nName\tBrook\t溪\n");
+    ASSERT_THAT(Build(), IsEmpty());
+
+    const Engine::FileList record = Record();
+    Engine::FileList onDisk;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch / "out"))
+        if (const std::string name = entry.path().lexically_relative(scratch / "out").generic_string();
+            entry.is_regular_file() && name != ".manifest" && name != Engine::FileList::FileName)
+            onDisk.Set(
+                name,
+                Engine::FileFacts::Of(Read(name), name == "DataTables/Entity.bytes" ? std::optional(2) : std::nullopt));
+    EXPECT_EQ(record, onDisk);
+    EXPECT_NE(record.Find("Fonts/English/MainFont.ttf"), nullptr);
+}
+
+TEST_F(AssetBuilderTest, MakesAgainWhatNoLongerMatchesTheList)
+{
+    Write("tables/Entity.tsv", "Id\tAssetName\n1\tBox\n");
+    ASSERT_THAT(Build(), IsEmpty());
+    const std::string table = Read("DataTables/Entity.bytes");
+    const std::string record = Read(Engine::FileList::FileName);
+
+    std::string changed = table;
+    changed.back() ^= 1;
+    WriteAtomically(Output("DataTables/Entity.bytes"), changed);
+    ASSERT_THAT(Build(), IsEmpty());
+    EXPECT_EQ(Read("DataTables/Entity.bytes"), table);
+
+    std::filesystem::remove(Output(Engine::FileList::FileName));
+    ASSERT_THAT(Build(), IsEmpty());
+    EXPECT_EQ(Read(Engine::FileList::FileName), record);
+}
+
 TEST_F(AssetBuilderTest, NamesTheFileAndLineOfABadSourceAndBuildsTheRest)
 {
     const struct {
@@ -173,6 +214,7 @@ TEST_F(AssetBuilderTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone)
 
     EXPECT_FALSE(build("first", "bad"));
     EXPECT_FALSE(build("first", "bad")) << "a failure isn't remembered as done";
+    EXPECT_EQ(Record().Find("first"), nullptr) << "nor listed";
 
     WriteAtomically(Output("not ours"), "");
     build("second", "b");
@@ -180,6 +222,8 @@ TEST_F(AssetBuilderTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone)
     EXPECT_EQ(Read("second"), "ab");
     EXPECT_FALSE(exists(Output("first")));
     EXPECT_TRUE(exists(Output("not ours")));
+    EXPECT_EQ(Record().Find("first"), nullptr);
+    EXPECT_EQ(*Record().Find("second"), Engine::FileFacts::Of("ab"));
 }
 
 } // namespace
