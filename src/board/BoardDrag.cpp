@@ -108,15 +108,17 @@ void BoardManager::Swap(BoardTile& target, BoardTile& start)
     SoundExtension::PlaySound(SoundID::ChangeItem);
 }
 
+// A piece that was still sliding to its cell never left it for the finger, but goes in all the same.
 bool BoardManager::DragEndGui()
 {
-    if (!dragTile || dragTile->Bubble() || !dragTile->IsLifted())
+    if (!dragTile || dragTile->Bubble())
         return false;
     if (!AddToBag(dragTile->TileData().Attr)) {
         UIExtension::OpenTipForm("No Space!");
         return false;
     }
     RemoveTile(*dragTile, true);
+    InitDrag();
     return true;
 }
 

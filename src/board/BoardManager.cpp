@@ -42,12 +42,13 @@ TileEntity* BoardManager::ViewOf(const BoardTile& tile)
 
 void BoardManager::OpenMap(GameMode mode)
 {
-    std::vector<CheckerItemAttr>& entries = Saved().cells.Items;
-    if (entries.empty())
-        entries = EntriesOf(GameMain::Res().GetCheckerAsset(Layout()));
+    CheckerItemData& cells = Saved().cells;
+    if (cells.Items.empty() && !cells.Dealt)
+        cells.Items = EntriesOf(GameMain::Res().GetCheckerAsset(Layout()));
+    cells.Dealt = true;
     curMode = mode;
     open = std::make_unique<Opening>();
-    Grid().InitTile(entries);
+    Grid().InitTile(cells.Items);
 
     for (const BoardTile& tile : Grid().Tiles()) {
         if (tile.TileData)

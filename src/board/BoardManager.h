@@ -102,7 +102,7 @@ protected:
     };
 
     virtual SavedRecords Saved() const = 0;
-    /// The name of the layout from which a board without saved cells starts.
+    /// The name of the layout from which a board starts that has never been set up.
     virtual const char* Layout() const = 0;
 
 private:

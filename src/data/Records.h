@@ -82,8 +82,11 @@ struct TaskData {
 
 /// A board's cells.
 struct CheckerItemData {
-    std::vector<CheckerItemAttr> Items; ///< empty until the board is set up from its layout
-    FIELDS(Items)
+    std::vector<CheckerItemAttr> Items;
+    /// Once the board has been set up from its layout, an empty list is a board that the player has emptied. Older
+    /// saves lack it, and set up the boards that they hold cells for.
+    bool Dealt = false;
+    FIELDS(Items, Dealt)
 };
 
 /// A board's reward bar.

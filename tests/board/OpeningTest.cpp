@@ -10,6 +10,8 @@
 #include "support/BoardTest.h"
 #include "support/Faults.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Lumbrook {
 namespace {
 
@@ -90,12 +92,62 @@ TEST_F(Opening, TheRewardBarKeepsItsItemsUntilThereIsRoom)
     EXPECT_TRUE(Shows(Localize("No Space!")));
 }
 
+TEST_F(Opening, ABoardThatWasEmptiedStaysEmptyAndOnlyOneNeverSetUpIsDealt)
+{
+    Open({{0, 0, Coins}, {8, 0, 0, CheckerType::Locked}});
+    Tap({0, 0});
+    Tap({0, 0});
+    GameMain::Board().UnlockTile();
+    game->Wait(5);
+    CrashAndRelaunch();
+    EnterBoard();
+    EXPECT_EQ(PieceCount(), 0);
+    EXPECT_FALSE(TileAt({8, 0}).Locked) << "a bought cell was locked again";
+
+    // A save from before boards were marked as set up.
+    Given("CheckerItemData", R"({"Items": []})");
+    Launch();
+    EnterBoard();
+    const auto& layout = GameMain::Res().GetCheckerAsset("CheckerBoard").Checkers;
+    EXPECT_EQ(PieceCount(), std::ranges::count_if(layout, [](const CheckerObjectAttr& cell) { return cell.ItemId; }));
+}
+
 TEST_F(Opening, ABoardSceneThatWillNotLoadEndsTheRun)
 {
     GivenAsset("GameMain/Scenes/Game.xml", "<node layer='Board'><nonsense/></node>");
     Launch();
     EXPECT_THAT(ErrorOf([&] { EnterBoard(); }), testing::HasSubstr("Game.xml"));
 }
+
+struct OldSave : GameTest, testing::WithParamInterface<const char*> { };
+
+TEST_P(OldSave, LoadsItsBoardAsItWasSaved)
+{
+    const std::string save = ReadFile(fmt::format("{}/{}.json", LUMBROOK_SAVES, GetParam()));
+    folder.Write("settings.json", save);
+    GivenNewPlayer();
+    Launch();
+    const auto text = nlohmann::json::parse(save)["CheckerItemData"].get<std::string>();
+    ASSERT_THAT(text, testing::Not(testing::HasSubstr("Dealt")));
+    const auto cells = [](const std::vector<CheckerItemAttr>& entries) {
+        std::vector<std::tuple<int, int, int, CheckerType>> laid;
+        for (const CheckerItemAttr& entry : entries)
+            if (entry.ItemId != 0 || entry.CheckerType == CheckerType::Locked)
+                laid.emplace_back(entry.Row, entry.Col, entry.ItemId, entry.CheckerType);
+        return laid;
+    };
+    const auto saved = cells(FromJson<CheckerItemData>(text).Items);
+    ASSERT_GT(saved.size(), 0);
+    // Past whatever pops up at the start, one after another.
+    game->Wait(1);
+    for (int waits = 0; waits < 20 && Driver::Forms().size() > 1; ++waits, game->Wait(0.5))
+        if (const std::string close = Driver::Forms().back() + "/…/CloseBtn"; game->CanClick(close))
+            game->Click(close);
+    EnterBoard();
+    EXPECT_EQ(cells(GameMain::Board().Grid().SavedEntries()), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OldSave, testing::Values("midway", "finished"), [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace Lumbrook

@@ -2,6 +2,7 @@
 #include "engine/runtime/SceneService.h"
 #include "framework/GameMain.h"
 #include "framework/Shorthands.h"
+#include "meta/economy/GameManager.h"
 #include "meta/guide/GuideManager.h"
 #include "support/BoardTest.h"
 
@@ -117,6 +118,35 @@ TEST_F(Fingers, TheBagOpensUnderAPieceAndKeepsItWithItsStock)
     game->Tap(Driver::PixelOf(Bag()));
     game->Wait(0.5);
     EXPECT_EQ(std::ranges::count(Driver::Forms(), "InventoryForm"), 1);
+}
+
+TEST_F(Fingers, APieceThatIsStillSlidingToItsCellGoesIntoTheBagAsWell)
+{
+    struct Case {
+        const char* slide;
+        int first;
+        std::function<void()> start;
+    };
+    for (const auto& [slide, first, start] : {
+             Case{"from the reward bar", 0, [&] { Click("GameForm/…/MainTask/RewardView"); }},
+             Case{"out of a swap", Stone,
+                  [&] {
+                      Drag({0, 0}, {0, 1});
+                  }},
+         }) {
+        SCOPED_TRACE(slide);
+        Given("CheckerNeedData", CheckerNeedData{.BottomItemIds = {Shed}});
+        Given("InventoryItemData", InventoryData{});
+        Open({{0, 0, first}, {0, 1, first ? Shed : Stone}});
+        const int energy = GameMain::GameManager().Energy();
+        start();
+        ASSERT_TRUE(ViewAt({0, 0}).IsMoving());
+        Stow({0, 0});
+        Settle();
+        EXPECT_EQ(ItemAt({0, 0}), 0);
+        EXPECT_THAT(Stowed(), testing::ElementsAre(testing::Field(&CheckerItemAttr::ItemId, Shed)));
+        EXPECT_EQ(GameMain::GameManager().Energy(), energy) << "it was taken for a tap";
+    }
 }
 
 TEST_F(Fingers, ThereIsNoBagAtFirst)

@@ -127,11 +127,13 @@ TEST_F(ShopWeek, EightDaysOfLimitsPricesAndGifts)
         }
         PlayADay();
 
-        // Midnight in the background restocks nothing: that waits for the next start.
+        // Midnight in the background restocks the open shop on the way back; the gifts take turns only at a start.
         if (day == 3) {
             game->Away(9 * Hour);
             Click("ShopForm/…/DailyTab");
-            ExpectTheDayUsedUp();
+            EXPECT_EQ(TextAt("Daily/Offer1/StorageCapacityTxt"), "1 left");
+            EXPECT_EQ(TextAt("ForAd/StorageCapacityTxt"), "5 left");
+            EXPECT_EQ(TextAt("ForDiamonds/PriceText"), "10");
             EXPECT_EQ(GiftsOnSale(), gifts);
         }
         const int64_t nextMorning = options.start.ToSeconds() + day * (SecondsPerDay + 300);

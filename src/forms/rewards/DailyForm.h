@@ -13,12 +13,11 @@ public:
 
 protected:
     void OnOpen(const Argument& userData) override;
+    void OnUpdate(float elapseSeconds) override;
     /// Draws the saved state: on opening, and whenever a new day may have begun.
     virtual void InitState() = 0;
 
 private:
-    void OnUpdate(float elapseSeconds) override;
-
     int64_t shownAt = 0;
 };
 

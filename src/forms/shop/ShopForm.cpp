@@ -19,7 +19,7 @@ constexpr float FocusMargin = 375;
 
 } // namespace
 
-ShopForm::ShopForm(Mount mount) : UGuiForm(mount)
+ShopForm::ShopForm(Mount mount) : DailyForm(mount)
 {
     Categories.push_back(std::make_unique<ShopGiftCategory>(Part("Centent/Gift"), *this));
     Categories.push_back(std::make_unique<ShopDailyCategory>(Part("Centent/Daily"), *this));
@@ -38,12 +38,13 @@ ShopForm::ShopForm(Mount mount) : UGuiForm(mount)
 
 void ShopForm::OnOpen(const Argument& userData)
 {
-    UGuiForm::OnOpen(userData);
-    GoCategory(userData.Or(ShopType::Gift));
+    DailyForm::OnOpen(userData);
+    ScrollTo(userData.Or(ShopType::Gift));
 }
 
-void ShopForm::OnUpdate(float)
+void ShopForm::OnUpdate(float elapseSeconds)
 {
+    DailyForm::OnUpdate(elapseSeconds);
     Tabs.front().SetActive(Categories.front()->Show());
     const ShopType current = CurCategory();
     if (std::exchange(litTab, current) == current)
@@ -54,11 +55,21 @@ void ShopForm::OnUpdate(float)
 
 void ShopForm::GoCategory(ShopType type)
 {
+    InitState();
+    ScrollTo(type);
+}
+
+void ShopForm::InitState()
+{
     for (const auto& category : Categories) {
         category->SetActive(category->Show());
         if (category->Active())
             category->Open();
     }
+}
+
+void ShopForm::ScrollTo(ShopType type)
+{
     const auto index = static_cast<size_t>(type);
     const float target = Categories.at(index)->Active() ? DepthOf(index) : 0;
     ScrollRect.SetVerticalNormalizedPosition(1 - std::clamp((target - FocusMargin) / Travel(), 0.f, 1.f));

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/ui/ScrollView.h"
+#include "forms/rewards/DailyForm.h"
 #include "forms/shop/ShopCategory.h"
-#include "framework/ui/UGuiForm.h"
 #include "framework/ui/UITabManager.h"
 
 #include <deque>
@@ -13,7 +13,7 @@
 
 namespace Lumbrook {
 
-class ShopForm : public UGuiForm {
+class ShopForm : public DailyForm {
 public:
     explicit ShopForm(Mount mount);
 
@@ -25,6 +25,9 @@ public:
 private:
     void OnOpen(const Argument& userData) override;
     void OnUpdate(float elapseSeconds) override;
+    /// Draws every section again, where it is.
+    void InitState() override;
+    void ScrollTo(ShopType type);
 
     /// How far down the page the middle of a section lies.
     float DepthOf(size_t index) const;

@@ -7,10 +7,12 @@
 #include "framework/GameMain.h"
 #include "framework/Messages.h"
 #include "framework/Shorthands.h"
+#include "framework/time/TimeComponent.h"
 #include "framework/time/TimeUtility.h"
 #include "framework/ui/PopupSteps.h"
 #include "framework/ui/UIExtension.h"
 #include "meta/economy/LevelUpArgs.h"
+#include "meta/economy/MainUseDataManager.h"
 #include "meta/economy/Saturating.h"
 #include "meta/events/ActivityManager.h"
 #include "meta/events/BranchManager.h"
@@ -38,12 +40,20 @@ void GameManager::Init()
         if (!paused)
             CheckToday();
     });
+    // A game left open overnight starts the new day at midnight, as a start would.
+    Game::Time().AddTimer(*this, Timer::Create(1, 1, [this](int) {
+        if (!TimeUtility::IsToday(User().PlayTime))
+            CheckToday();
+    }));
 }
 
 void GameManager::CheckToday()
 {
     if (!TimeUtility::IsToday(User().PlayTime))
-        GameSetting::ResetSignLottery();
+        GameMain::MainUseDataManager().StartNewDay();
+    // At start-up the shop is not ready yet, and sees to its own day when it is.
+    if (ShopManager& shop = GameMain::ShopManager(); shop.Inited())
+        shop.CheckToday();
     User().PlayTime = TimeUtility::currentTimeSecs();
     GameSetting::SaveUser();
     GameSetting::SaveRole();

@@ -20,7 +20,7 @@ namespace Lumbrook {
 class GameManager : public GameComponent {
 public:
     void Init() override;
-    /// Starts a new day of the daily features if the date has changed since the last check.
+    /// Starts a new day of the daily features and the shop if the date has changed since the last check.
     void CheckToday();
 
     GameMode CurEnterMode() const { return curEnterMode; }

@@ -42,6 +42,16 @@ void MainUseDataManager::Init()
     }
 }
 
+void MainUseDataManager::StartNewDay()
+{
+    GameSetting::ResetSignLottery();
+    // The marks on the buttons follow, in case the day changes in play.
+    Fire<TipChangeEventArgs>(TipType::Lucky, LuckyFree());
+    Fire<TipChangeEventArgs>(TipType::SignIn, GetSignState());
+    Fire<TaskTreasureReflashEventArgs>();
+    Fire<TipChangeEventArgs>(TipType::Treasure, false);
+}
+
 int MainUseDataManager::GetSignNum() const
 {
     return Daily().SignDayNum;

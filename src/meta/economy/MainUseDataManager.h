@@ -17,6 +17,8 @@ public:
     static constexpr int GrandPrizeWeight = 1;
 
     void Init() override;
+    /// Today's wheel, shovels, dig and ads start afresh; signing in is open again.
+    void StartNewDay();
 
     // Signing in.
     int GetSignNum() const;

@@ -40,6 +40,17 @@ void ShopManager::Init()
     CheckFreeEnergy();
 }
 
+void ShopManager::CheckToday()
+{
+    if (TimeUtility::IsToday(Data().ReflashTime))
+        return;
+    StartNewDay();
+    // Free packs are to be had again, unless one is on its way already.
+    if (!energyTimer.Running())
+        CheckFreeEnergy();
+    AnnounceTip();
+}
+
 void ShopManager::StartNewDay()
 {
     ShopData& data = Data();

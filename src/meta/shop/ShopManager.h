@@ -26,8 +26,10 @@ public:
     /// A slot with a larger id holds a gift; one up to this waits for a gift of that type.
     static constexpr int GiftStart = 1000;
 
-    /// The day's restocking and the turn of the gifts happen only here.
+    /// The turn of the gifts happens only here.
     void Init() override;
+    /// Restocks for the day, if that hasn't been done yet: at start-up, and when the date changes in play.
+    void CheckToday();
 
     bool ShopIsOpen() const;
     bool HasTip() const;

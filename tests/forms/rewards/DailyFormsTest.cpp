@@ -1,4 +1,5 @@
 #include "engine/scene/Stage.h"
+#include "forms/home/MainForm.h"
 #include "framework/Game.h"
 #include "framework/time/TimeUtility.h"
 #include "framework/ui/UIExtension.h"
@@ -262,6 +263,41 @@ TEST_F(DailyForms, AnOpenWheelOrDigFollowsTheChangeOfDay)
     EXPECT_TRUE(Shows("x0"));
     Dig(1);
     EXPECT_TRUE(Shows("No shovels left! Deliver a treasure order to earn one."));
+    EXPECT_THAT(Daily().TreasureDig(), Each(0));
+}
+
+TEST_F(DailyForms, MidnightInPlayStartsTheNewDayAsAStartWould)
+{
+    const auto marked = [](const char* button) {
+        return Game::UI().Find<MainForm>()->Root().Get(fmt::format("{}/Tip", button)).Active();
+    };
+    Launch();
+    Open("SignInBtn");
+    Click("SignInForm/…/Day1/SignBtn");
+    Click("SignInForm/…/CloseBtn");
+    Open("LotteryBtn");
+    Draw("Free");
+    Click("LuckyForm/…/CloseBtn");
+    Daily().AddTreasureKey(2);
+    Open("TreasureBtn");
+    Dig(1);
+    Collect();
+    Click("TreasureForm/…/CloseBtn");
+    ASSERT_FALSE(marked("SignInBtn"));
+    ASSERT_TRUE(marked("TreasureBtn"));
+
+    // Nothing is open, and the game neither starts nor comes back.
+    game->ShiftClock(SecondsToMidnight() - 1);
+    game->Wait(2);
+    EXPECT_TRUE(marked("SignInBtn"));
+    EXPECT_FALSE(marked("TreasureBtn")) << "yesterday's shovel is still shown";
+
+    Open("LotteryBtn");
+    EXPECT_THAT(Daily().LuckyGots(), IsEmpty());
+    EXPECT_EQ(Draw("Free"), 0);
+    Click("LuckyForm/…/CloseBtn");
+    Open("TreasureBtn");
+    EXPECT_TRUE(Shows("x0"));
     EXPECT_THAT(Daily().TreasureDig(), Each(0));
 }
 

@@ -90,6 +90,32 @@ TEST_F(ShopTest, TheCountdownsKeepTimeHoweverOftenThePageIsLaidOut)
     EXPECT_NEAR(TimeUtility::GetToday().second, 30, 1);
 }
 
+TEST_F(ShopTest, MidnightInPlayRestocksTheShopWhetherItIsOpenOrNot)
+{
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open at midnight" : "closed at midnight");
+        GivenWallet(100, 0);
+        Launch();
+        OpenShop();
+        Buy("Daily/Offer1");
+        Buy("Flash/Offer1");
+        Buy("Energy/ForFree");
+        ExpectSoldOut("Daily/Offer1");
+        if (!open)
+            Click("ShopForm/…/CloseBtn");
+
+        game->ShiftClock(SecondsPerDay - TimeUtility::currentTimeSecs() % SecondsPerDay - 1);
+        game->Wait(2);
+        if (!open)
+            OpenShop();
+        EXPECT_EQ(TextAt("Daily/Offer1/StorageCapacityTxt"), "1 left");
+        EXPECT_TRUE(Shop().Root().Get<Button>("Daily/Offer1/BuyBtn").interactable);
+        EXPECT_THAT(GameSetting::CurShopData().Items_storage, Each(Field(&ItemCount::y, 5)));
+        EXPECT_EQ(TextAt("Flash/Offer1/StorageCapacityTxt"), "5 left");
+        EXPECT_EQ(TextAt("ForFree/StorageCapacityTxt"), "3 left");
+    }
+}
+
 TEST_F(ShopTest, APaidRefreshRestocksOnlyTheShelfOfTheBoardInPlay)
 {
     GivenWallet(100, 10);
