@@ -1,3 +1,5 @@
+#include "engine/core/Files.h"
+#include "engine/desktop/Desktop.h"
 #include "engine/runtime/ConfigStore.h"
 #include "engine/scene/Stage.h"
 #include "framework/Game.h"
@@ -76,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(, BrokenAssetTest,
                                          std::pair{"Map/CheckerBoard.asset", "1101 nonsense"},
                                          std::pair{"Scenes/Main.xml", "<node"}),
                          [](const auto& info) { return std::filesystem::path(info.param.first).stem().string(); });
+
+TEST_F(LaunchTest, APageDamagedBehindItsHeaderIsNamedWhenItIsFirstDrawn)
+{
+    const std::string page = "Sprites/SpriteAtlas/MainSceneAtlas_2.pixels";
+    const std::string good = ReadFile(Desktop::ExecutableFolder() / "Assets/GameMain" / page);
+    GivenAsset("GameMain/" + page, good.substr(0, good.size() / 2));
+    Launch();
+    EXPECT_THAT(ErrorOf([&] { game->Shot(folder.path / "shot.png"); }), HasSubstr(page + ": the pixels are damaged"));
+}
 
 TEST(TextReadersTest, AConfigurationIsCommentsAndLinesOfFiveFields)
 {

@@ -118,17 +118,24 @@ struct Display::State {
     }
 
     /// Decodes the pictures that the list needs and hasn't got yet side by side, each on a thread of its own: a
-    /// start draws several large pages in its first frames.
+    /// start draws several large pages in its first frames. Each goes to the driver as soon as it is ready, while the
+    /// others are still being decoded.
     void LoadNewTextures()
     {
+        constexpr auto Poll = std::chrono::milliseconds(1);
         std::map<std::string, std::future<Sdl::Owned<SDL_Surface>>> decoding;
         for (const DrawList::Batch& batch : list.Batches()) {
             const Texture& texture = *batch.texture;
             if (!scratch.PixelsOf(texture) && !textures.contains(texture.file) && !decoding.contains(texture.file))
                 decoding.emplace(texture.file, std::async(std::launch::async, Decode, FileOf(texture)));
         }
-        for (auto& [file, picture] : decoding)
-            textures[file] = Upload(picture.get());
+        while (!decoding.empty())
+            for (auto entry = decoding.begin(); entry != decoding.end();)
+                if (entry->second.wait_for(Poll) == std::future_status::ready) {
+                    textures[entry->first] = Upload(entry->second.get());
+                    entry = decoding.erase(entry);
+                } else
+                    ++entry;
     }
 
     /// The file of a texture at the size that the window shows it.
