@@ -1,4 +1,6 @@
 #include "data/Tables.h"
+#include "engine/core/Files.h"
+#include "engine/desktop/Desktop.h"
 #include "engine/runtime/ConfigStore.h"
 #include "engine/scene/Stage.h"
 #include "framework/Game.h"
@@ -71,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(, BrokenAssetTest,
                          testing::Values(std::pair{"DataTables/Item.bytes", std::nullopt},
                                          std::pair{"DataTables/Level.bytes", "\x09short"},
                                          std::pair{"Configs/DefaultConfig/DefaultConfig.txt", "one\tfield short"},
-                                         std::pair{"Sprites/SpriteAtlas/UISpriteAtlas_0.png", std::nullopt},
+                                         std::pair{"Sprites/SpriteAtlas/UISpriteAtlas_0.pixels", std::nullopt},
+                                         std::pair{"Sprites/SpriteAtlas/MainSceneAtlas_2.pixels", "Pixels1\n\1"},
                                          std::pair{"Fonts/English/MainFont.ttf", std::nullopt},
                                          std::pair{"Map/CheckerBoard.asset", "1101 nonsense"},
                                          std::pair{"Scenes/Main.xml", "<node"}),
@@ -147,6 +150,15 @@ TEST_F(DamagedInstallTest, ANameThatLeadsOutsideTheAssetsEndsTheRun)
         EXPECT_THAT(ErrorOf([&] { Launch(); }), HasSubstr("the name leads outside the asset folder")) << name;
         EXPECT_TRUE(folder.Read("settings.json") == save) << name;
     }
+}
+
+TEST_F(LaunchTest, APageDamagedBehindItsHeaderIsNamedWhenItIsFirstDrawn)
+{
+    const std::string page = "Sprites/SpriteAtlas/MainSceneAtlas_2.pixels";
+    const std::string good = ReadFile(Desktop::ExecutableFolder() / "Assets/GameMain" / page);
+    GivenAsset("GameMain/" + page, good.substr(0, good.size() / 2));
+    Launch();
+    EXPECT_THAT(ErrorOf([&] { game->Shot(folder.path / "shot.png"); }), HasSubstr(page + ": the pixels are damaged"));
 }
 
 TEST(TextReadersTest, AConfigurationIsCommentsAndLinesOfFiveFields)

@@ -3,6 +3,7 @@
 #include "engine/desktop/Sdl.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 namespace Engine::Desktop {
@@ -12,39 +13,90 @@ namespace {
 constexpr int SampleRate = 44100;
 constexpr int BufferFrames = 1024;
 
+/// A file decoded on a thread of its own: a tune takes a tenth of a second, which would hold up the frame that asks
+/// for it.
+class Sound {
+public:
+    explicit Sound(std::string file) : decoding(std::async(std::launch::async, Decode, std::move(file))) { }
+
+    /// Null until it is decoded, and if it can't be.
+    Mix_Chunk* Chunk()
+    {
+        if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            chunk = decoding.get();
+        return chunk.get();
+    }
+    bool Decoding() const { return decoding.valid(); }
+
+private:
+    static Sdl::Owned<Mix_Chunk> Decode(const std::string& file)
+    {
+        Sdl::Owned<Mix_Chunk> chunk(Mix_LoadWAV(file.c_str()));
+        if (!chunk)
+            Log("could not load {}: {}", file, Mix_GetError());
+        return chunk;
+    }
+
+    std::future<Sdl::Owned<Mix_Chunk>> decoding;
+    Sdl::Owned<Mix_Chunk> chunk;
+};
+
+/// A voice whose sound is still being decoded starts at the first call after that, and counts as playing till then.
 class Mixer final : public AudioDevice {
 public:
     Mixer() { Mix_AllocateChannels(VoiceCount); }
     ~Mixer() override
     {
         Mix_HaltChannel(-1);
-        chunks.clear();
+        sounds.clear();
         Mix_CloseAudio();
     }
 
     void Play(int voice, const std::string& file, bool loop) override
     {
-        const auto [entry, isNew] = chunks.try_emplace(file);
-        if (isNew)
-            entry->second.reset(Mix_LoadWAV(file.c_str()));
-        if (entry->second)
-            Mix_PlayChannel(voice, entry->second.get(), loop ? -1 : 0);
-        else if (isNew)
-            Log("could not load {}: {}", file, Mix_GetError());
+        Mix_HaltChannel(voice);
+        waiting[voice] = {&sounds.try_emplace(file, file).first->second, loop};
+        StartDecoded();
     }
 
     void Mix(int voice, float volume, float pan) override
     {
+        StartDecoded();
         const auto level = [](float share) { return static_cast<Uint8>(std::min(share, 1.f) * 255); };
         Mix_Volume(voice, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
         Mix_SetPanning(voice, level(1 - pan), level(1 + pan));
     }
 
-    void Stop(int voice) override { Mix_HaltChannel(voice); }
-    bool IsPlaying(int voice) const override { return Mix_Playing(voice) != 0; }
+    void Stop(int voice) override
+    {
+        waiting.erase(voice);
+        Mix_HaltChannel(voice);
+    }
+
+    bool IsPlaying(int voice) const override
+    {
+        StartDecoded();
+        return waiting.contains(voice) || Mix_Playing(voice) != 0;
+    }
 
 private:
-    std::map<std::string, Sdl::Owned<Mix_Chunk>> chunks;
+    struct Start {
+        Sound* sound;
+        bool loop;
+    };
+
+    void StartDecoded() const
+    {
+        std::erase_if(waiting, [](const auto& entry) {
+            const auto& [voice, start] = entry;
+            if (Mix_Chunk* chunk = start.sound->Chunk())
+                Mix_PlayChannel(voice, chunk, start.loop ? -1 : 0);
+            return !start.sound->Decoding();
+        });
+    }
+
+    std::map<std::string, Sound> sounds;
+    mutable std::map<int, Start> waiting;
 };
 
 /// Takes a string that SDL allocated.

@@ -1,5 +1,7 @@
 #include "engine/desktop/Display.h"
 
+#include "engine/core/Files.h"
+#include "engine/core/PixelFile.h"
 #include "engine/desktop/ScratchPage.h"
 #include "engine/scene/Stage.h"
 
@@ -116,30 +118,46 @@ struct Display::State {
     }
 
     /// Decodes the pictures that the list needs and hasn't got yet side by side, each on a thread of its own: a
-    /// start draws several large pages in its first frames.
+    /// start draws several large pages in its first frames. Each goes to the driver as soon as it is ready, while the
+    /// others are still being decoded.
     void LoadNewTextures()
     {
+        constexpr auto Poll = std::chrono::milliseconds(1);
         std::map<std::string, std::future<Sdl::Owned<SDL_Surface>>> decoding;
         for (const DrawList::Batch& batch : list.Batches()) {
             const Texture& texture = *batch.texture;
             if (!scratch.PixelsOf(texture) && !textures.contains(texture.file) && !decoding.contains(texture.file))
                 decoding.emplace(texture.file, std::async(std::launch::async, Decode, FileOf(texture)));
         }
-        for (auto& [file, picture] : decoding)
-            textures[file] = Upload(picture.get());
+        while (!decoding.empty())
+            for (auto entry = decoding.begin(); entry != decoding.end();)
+                if (entry->second.wait_for(Poll) == std::future_status::ready) {
+                    textures[entry->first] = Upload(entry->second.get());
+                    entry = decoding.erase(entry);
+                } else
+                    ++entry;
     }
 
     /// The file of a texture at the size that the window shows it.
     std::string FileOf(const Texture& texture) const
     {
         std::filesystem::path half = texture.file;
-        half.replace_filename(half.stem().string() + "@1x.png");
+        half.replace_filename(half.stem().string() + "@1x" + half.extension().string());
         return !doubleSize && std::filesystem::exists(half) ? half.string() : texture.file;
     }
 
     static Sdl::Owned<SDL_Surface> Decode(const std::string& file)
     {
-        return Sdl::Own(IMG_Load(file.c_str()), "could not load " + file);
+        if (!file.ends_with(PixelFile::Extension))
+            return Sdl::Own(IMG_Load(file.c_str()), "could not load " + file);
+        const std::string bytes = ReadFile(file);
+        const glm::ivec2 size = PixelFile::SizeOf(bytes, file);
+        // In the byte order of a PNG that SDL_image has read, so that it goes to the driver the same way.
+        auto picture = Sdl::Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32),
+                                "no room for " + file);
+        PixelFile::Read(bytes, {static_cast<uint8_t*>(picture->pixels), static_cast<size_t>(picture->pitch) * size.y},
+                        file);
+        return picture;
     }
 
     Sdl::Owned<SDL_Texture> Upload(const Sdl::Owned<SDL_Surface>& picture)

@@ -2,7 +2,9 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Markup.h"
+#include "engine/core/PixelFile.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -10,11 +12,14 @@ namespace Engine {
 namespace {
 
 /// Reads just the header, which also proves early that the file is there.
-Vec2 PngSize(const std::filesystem::path& file)
+Vec2 PictureSize(const std::filesystem::path& file)
 {
-    std::array<char, 24> header{};
+    std::array<char, std::max<size_t>(24, PixelFile::HeadSize)> header{};
     std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(header.data(), header.size()) || std::string_view(&header[1], 3) != "PNG")
+    stream.read(header.data(), header.size());
+    if (file.extension() == PixelFile::Extension)
+        return PixelFile::SizeOf({header.data(), static_cast<size_t>(stream.gcount())}, file.string());
+    if (stream.gcount() < 24 || std::string_view(&header[1], 3) != "PNG")
         throw Error("{}: missing, or not a PNG picture", file.string());
     const auto bigEndian = [&](size_t at) {
         unsigned value = 0;
@@ -28,7 +33,7 @@ Vec2 PngSize(const std::filesystem::path& file)
 } // namespace
 
 WholeTexture::WholeTexture(const std::filesystem::path& file)
-    : sprite{.name = file.stem(), .texture = &texture, .size = PngSize(file) / 2.f}, texture{file}
+    : sprite{.name = file.stem(), .texture = &texture, .size = PictureSize(file) / 2.f}, texture{file}
 {
 }
 
@@ -37,7 +42,7 @@ Atlas::Atlas(const std::filesystem::path& file)
     const Markup index = Markup::Parse(ReadFile(file), file.string());
     for (const Markup& page : index.children) {
         const Texture& texture = pages.emplace_back(Texture{file.parent_path() / page.Text("file")});
-        const Vec2 pageSize = PngSize(texture.file);
+        const Vec2 pageSize = PictureSize(texture.file);
         for (const Markup& entry : page.children) {
             const auto [x, y, width, height] = entry.Sides("rect");
             sprites[entry.Text("name")] = {.name = entry.Text("name"),

@@ -5,6 +5,7 @@
 #include "assets/art/Packing.h"
 #include "engine/core/FileList.h"
 #include "engine/core/Files.h"
+#include "engine/core/PixelFile.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +28,17 @@ protected:
     Engine::FileList Record() const
     {
         return Engine::FileList::Parse(Read(Engine::FileList::FileName), Engine::FileList::FileName);
+    }
+
+    /// As the game reads it.
+    Bitmap ReadPage(const Path& name) const
+    {
+        const std::string file = Read(name);
+        Bitmap page(Engine::PixelFile::SizeOf(file, name.string()));
+        Engine::PixelFile::Read(
+            file, {reinterpret_cast<uint8_t*>(&page.At(0, 0)), static_cast<size_t>(page.Size().x * page.Size().y) * 4},
+            name.string());
+        return page;
     }
 
     std::vector<std::string> Build()
@@ -53,13 +65,13 @@ TEST_F(AssetBuilderTest, DrawsSpritesWithNoDarkFringes)
 
     EXPECT_THAT(Read("Sprites/SpriteAtlas/UISpriteAtlas.spriteatlas"),
                 HasSubstr(R"(<sprite name="flag" rect="2 2 32 16" size="16 8" pivot="0.5 0" slice="1 2 3 4"/>)"));
-    const Bitmap page = Bitmap::FromPng(Read("Sprites/SpriteAtlas/UISpriteAtlas_0.png"));
+    const Bitmap page = ReadPage("Sprites/SpriteAtlas/UISpriteAtlas_0.pixels");
     EXPECT_EQ(page.Size(), glm::ivec2(36, 20));
     EXPECT_EQ(page.At(0, 0), (Pixel{255, 0, 0, 255})) << "a shared shape keeps the shared paint, out to the border";
     EXPECT_EQ(page.At(35, 19), (Pixel{0, 0, 255, 255})) << "the sheet's own id comes first";
     EXPECT_EQ(page.At(10, 8), (Pixel{255, 0, 0, 0}));
 
-    const Bitmap half = Bitmap::FromPng(Read("Sprites/SpriteAtlas/UISpriteAtlas_0@1x.png"));
+    const Bitmap half = ReadPage("Sprites/SpriteAtlas/UISpriteAtlas_0@1x.pixels");
     EXPECT_EQ(half.Size(), glm::ivec2(18, 10));
     EXPECT_EQ(half.At(5, 4), (Pixel{255, 0, 0, 0}));
 }

@@ -1,6 +1,7 @@
 #include "assets/art/Bitmap.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/PixelFile.h"
 
 #include <glm/vec3.hpp>
 #include <librsvg/rsvg.h>
@@ -100,6 +101,11 @@ std::string Bitmap::ToPng() const
     if (!png_image_write_to_memory(&image, buffer.get(), &length, 0, pixels.data(), 0, nullptr))
         throw Engine::Error("a PNG can't be written: {}", image.message);
     return {buffer.get(), length};
+}
+
+std::string Bitmap::ToPixelFile() const
+{
+    return Engine::PixelFile::Write(size, {reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4});
 }
 
 void Bitmap::BleedColour()

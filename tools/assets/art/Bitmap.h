@@ -15,6 +15,7 @@ struct Pixel {
 
     bool operator==(const Pixel&) const = default;
 };
+static_assert(sizeof(Pixel) == 4, "a row of pixels is a row of RGBA bytes");
 
 class Bitmap {
 public:
@@ -23,6 +24,8 @@ public:
     static Bitmap FromSvg(std::string_view document, glm::ivec2 size);
     static Bitmap FromPng(std::string_view png);
     std::string ToPng() const;
+    /// The game's own format for large pictures, which reads several times faster than a PNG.
+    std::string ToPixelFile() const;
 
     glm::ivec2 Size() const { return size; }
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }

@@ -3,6 +3,7 @@
 #include "assets/Xml.h"
 #include "assets/art/Bitmap.h"
 #include "assets/art/Packing.h"
+#include "engine/core/PixelFile.h"
 
 namespace Assets {
 namespace {
@@ -28,8 +29,18 @@ Bitmap Compose(const Page& page, std::span<const std::string> pngs)
     return bitmap;
 }
 
-/// Adds NAME.png and, unless that is at single size already, NAME@1x.png.
-void AddPage(const std::string& name, const Page& page, Pipeline& pipeline)
+/// How a page is kept. The pages of atlases, which the map and the board draw from the moment they open, are in the
+/// format that reads fastest; textures, which the game names by their PNG files, stay PNG pictures.
+struct Format {
+    std::string_view extension;
+    std::string (Bitmap::*write)() const;
+};
+
+constexpr Format AtlasPage{Engine::PixelFile::Extension, &Bitmap::ToPixelFile};
+constexpr Format Picture{".png", &Bitmap::ToPng};
+
+/// Adds NAME and, unless that is at single size already, NAME@1x, each with the extension of the format.
+void AddPage(const std::string& name, const Page& page, const Format& format, Pipeline& pipeline)
 {
     std::string layout = fmt::format("page {} {} {}", page.size.x, page.size.y, page.border);
     std::vector<Job> sprites;
@@ -38,11 +49,14 @@ void AddPage(const std::string& name, const Page& page, Pipeline& pipeline)
         sprites.push_back(Render(*drawing));
     }
     const Drawing& first = *page.places.front().drawing;
-    pipeline.Add(name + ".png", first.where,
-                 {layout, [page](auto pngs) { return Compose(page, pngs).ToPng(); }, sprites});
+    const std::string extension(format.extension);
+    const auto write = format.write;
+    pipeline.Add(name + extension, first.where,
+                 {extension + layout, [page, write](auto pngs) { return (Compose(page, pngs).*write)(); }, sprites});
     if (first.density == Drawing::FullDensity)
-        pipeline.Add(name + "@1x.png", first.where,
-                     {"half " + layout, [page](auto pngs) { return Compose(page, pngs).Halved().ToPng(); }, sprites});
+        pipeline.Add(name + "@1x" + extension, first.where,
+                     {"half " + extension + layout,
+                      [page, write](auto pngs) { return (Compose(page, pngs).Halved().*write)(); }, sprites});
 }
 
 std::string IndexEntry(const Page::Place& place)
@@ -62,8 +76,9 @@ void AddAtlas(const Atlas& atlas, Pipeline& pipeline)
     std::string index = "<atlas>\n";
     for (int number = 0; const Page& page : Pack(atlas)) {
         const std::string name = fmt::format("{}_{}", atlas.name, number++);
-        AddPage(folder + name, page, pipeline);
-        index += fmt::format("  <page file=\"{}.png\" size=\"{} {}\">\n", name, page.size.x, page.size.y);
+        AddPage(folder + name, page, AtlasPage, pipeline);
+        index +=
+            fmt::format("  <page file=\"{}{}\" size=\"{} {}\">\n", name, AtlasPage.extension, page.size.x, page.size.y);
         for (const auto& place : page.places)
             index += IndexEntry(place);
         index += "  </page>\n";
@@ -78,7 +93,7 @@ void AddPictures(const Art& art, Pipeline& pipeline)
     for (const Atlas* atlas : art.Atlases())
         AddAtlas(*atlas, pipeline);
     for (const Drawing& texture : art.textures)
-        AddPage("Textures/" + texture.name, {.places = {{&texture}}, .size = texture.Pixels()}, pipeline);
+        AddPage("Textures/" + texture.name, {.places = {{&texture}}, .size = texture.Pixels()}, Picture, pipeline);
 }
 
 } // namespace Assets
