@@ -28,6 +28,7 @@ TEST_F(BotTest, PlaysEverythingToTheEndingAtTheIntendedPace)
     SCOPED_TRACE(bot.Table());
 
     EXPECT_GE(bot.FirstEnergyWait().value_or(60), 15);
+    EXPECT_LE(bot.LongestStall(), Bot::StallDays);
     EXPECT_LE(Reached(bot, "level 3").value().minutes, 10);
     const struct {
         const char* what;
@@ -45,6 +46,17 @@ TEST_F(BotTest, PlaysEverythingToTheEndingAtTheIntendedPace)
         EXPECT_GE(stone->day, earliest) << what;
         EXPECT_LE(stone->day, latest) << what;
     }
+}
+
+// Two story tasks from the ending, and not one free cell: spare generators, reward pieces never paid out and five
+// tops of the honey chain. Paid out and sold, the board makes room, and the story goes on within the day.
+TEST_F(BotTest, ClearsAFullBoardAndGoesOnWithTheStory)
+{
+    folder.Write("settings.json", ReadFile(LUMBROOK_SAVES "/crowded.json"));
+    options.start = {2027, 3, 29, 8, 0, 0};
+    Bot bot(options, {.mostDays = 1});
+    bot.PlayToTheEnd();
+    EXPECT_GT(bot.StoryDone(), 98) << bot.Table();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "bot/Bot.h"
 
+#include "board/BoardManager.h"
 #include "data/ResManager.h"
 #include "data/Tables.h"
 #include "drive/Guide.h"
 #include "engine/core/Error.h"
 #include "framework/GameConstant.h"
+#include "framework/GameMain.h"
 #include "framework/Shorthands.h"
 #include "meta/events/BranchManager.h"
 #include "meta/story/TaskManager.h"
@@ -12,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 #include <ranges>
 
 namespace Lumbrook {
@@ -101,6 +104,9 @@ bool Bot::PlayToTheEnd(const std::function<void(const Bot&)>& afterSitting)
     while (!Finished() && Day() <= plan.mostDays) {
         const double began = SittingHours.at(sitting % SittingHours.size()) * 3600;
         Sit();
+        longestStall = std::max(longestStall, sitting - lastStorySitting);
+        if (!plan.stallShots.empty() && sitting - lastStorySitting > StallDays * SittingsPerDay)
+            ShootStall();
         ++sitting;
         // Home until the next sitting; the game is closed and started again.
         const double next = (sitting % SittingHours.size() == 0 ? DaySeconds : 0)
@@ -134,6 +140,41 @@ bool Bot::Finished() const
         if (id == LastStoryTask())
             return true;
     return false;
+}
+
+double Bot::LongestStall() const
+{
+    return static_cast<double>(longestStall) / SittingsPerDay;
+}
+
+void Bot::ShootStall()
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(plan.stallShots);
+    const std::string name = fmt::format("day-{:02}-{}", Day(), sitting % SittingsPerDay + 1);
+    Do(fmt::format("shot {}", (plan.stallShots / (name + ".png")).string()));
+    // What the picture shows, by id: "." is empty, "n" a net, "p" a paper box, "b" a bubble.
+    std::array<std::array<std::string, 7>, 9> cells;
+    for (auto& row : cells)
+        row.fill(".");
+    for (const Piece& piece : pieces)
+        if (piece.row >= 0 && piece.row < 9 && piece.col >= 0 && piece.col < 7)
+            cells.at(piece.row).at(piece.col) =
+                fmt::format("{}{}{}", piece.item,
+                            piece.cover == static_cast<int>(CheckerType::SpiderNet)      ? "n"
+                                : piece.cover == static_cast<int>(CheckerType::PaperBox) ? "p"
+                                                                                         : "",
+                            piece.bubble ? "b" : "");
+    std::string text = fmt::format("{} on the {} board; orders want", name, board.empty() ? "no" : board);
+    for (const auto& [item, count] : Needs())
+        text += fmt::format(" {}x{}", item, count);
+    text += fmt::format("\nbag {}\n", Record("InventoryItemData").dump());
+    for (const auto& row : cells) {
+        for (const std::string& cell : row)
+            text += fmt::format("{:>7}", cell);
+        text += '\n';
+    }
+    std::ofstream(plan.stallShots / (name + ".txt")) << text;
 }
 
 std::string Bot::Table() const
@@ -223,7 +264,16 @@ bool Bot::Try(const std::string& line)
 
 bool Bot::TryClick(const std::string& path)
 {
-    return game.CanClick(path) && Try("click " + path);
+    if (!game.CanClick(path))
+        return false;
+    try {
+        return Try("click " + path);
+    } catch (const Engine::Error&) {
+        // The button went while its list scrolled to it, as the order strip does when a new order comes:
+        // the finger finds nothing, and tries again later.
+        futile["click " + path] = sittingSeconds + FutileSeconds;
+        return false;
+    }
 }
 
 void Bot::Note()
@@ -241,6 +291,10 @@ void Bot::Note()
         milestones.push_back({fmt::format("area {} {}", reached, chest ? chest->Name : ""), Day(), minutes});
     }
     lastArea = std::max(lastArea, area);
+    if (StoryDone() > lastStoryDone) {
+        lastStoryDone = StoryDone();
+        lastStorySitting = sitting;
+    }
     if (Finished() && (milestones.empty() || milestones.back().what != "ending"))
         milestones.push_back({"ending", Day(), minutes});
 }
@@ -274,6 +328,8 @@ bool Bot::ClosePopups()
         "BranchStoryForm/…/DoneBtn",
         "GetShovelForm/…/CloseBtn",
         "TreasureRewardForm/…/CloseBtn",
+        // Only a sale opens it, and a sale is meant.
+        "SellConfirmForm/…/ConfirmBtn",
     };
     for (const char* claim : Claims)
         if (TryClick(claim))
@@ -473,7 +529,9 @@ bool Bot::WorkTheBoard()
     std::map<int, int> onBoard;
     for (const Piece& piece : pieces)
         ++onBoard[piece.item];
-    const int room = BoardCells - static_cast<int>(pieces.size());
+    // Locked cells hold no piece and take none.
+    const int locked = GameMain::Board().IsOpen() ? GameMain::Board().Grid().LockedNum() : 0;
+    const int room = BoardCells - locked - static_cast<int>(pieces.size());
 
     // How useful a piece is: 2 if an order wants it as it is, 1 if it is on the way to one.
     const auto use = [&](int item) {
@@ -501,7 +559,7 @@ bool Bot::WorkTheBoard()
             continue;
         const ItemType type = TypeOf(from.item);
         if (type == ItemType::Reward)
-            choices.emplace_back(90, "cell " + cell(from));
+            choices.emplace_back(90, "collect " + cell(from));
         else if (type == ItemType::Chest && room > 0)
             choices.emplace_back(30, "cell " + cell(from));
         else if (type == ItemType::ResBox && from.stock > 0 && room > 0 && HasEnergy()) {
@@ -533,18 +591,34 @@ bool Bot::WorkTheBoard()
                 choices.emplace_back(score, fmt::format("drag {} {}", cell(from), cell(to)));
         }
     }
-    // A crowded board sells what no order wants: first what can't grow, then the lowest.
-    // Locked cells hold no piece and take none, so a board may be full before it looks it: when
-    // nothing else can be done with energy to spare, that is the time to sell too.
+    // The best generator of each family; the others only take room, once they can't merge into it.
+    // Hampers are used up, not outgrown.
+    const auto recharges = [](int item) {
+        const DRResBox* box = ResManager::GetResBox(item);
+        return box && box->ResBoxType != ResBoxType::NoTimeCold;
+    };
+    std::map<int, int> bestGenerator;
+    for (const Piece& piece : pieces)
+        if (const DRItem* row = ItemRow(piece.item); row && recharges(piece.item))
+            bestGenerator[row->Category] = std::max(bestGenerator[row->Category], row->Level);
+    const auto spare = [&](const DRItem& row) {
+        return row.Level < bestGenerator[row.Category] ? onBoard[row.Id] == 1 : row.MergeId <= 0 && onBoard[row.Id] > 1;
+    };
+    // A crowded board sells what no order wants: first what can't grow, then spare generators, then the lowest.
+    // When nothing else can be done with energy to spare, that is the time to sell too.
     if ((room < RoomToSell || HasEnergy()) && Level() >= GameConstant::SellOpenLevel) {
         const Piece* junk = nullptr;
         int junkScore = 0;
         for (const Piece& piece : pieces) {
             const DRItem* row = ItemRow(piece.item);
-            if (!IsFree(piece.cover) || piece.bubble || !row || TypeOf(piece.item) != ItemType::Normal
-                || use(piece.item) > 0)
+            if (!IsFree(piece.cover) || piece.bubble || !row || use(piece.item) > 0)
                 continue;
-            const int score = row->MergeId <= 0 ? 100 : onBoard[piece.item] == 1 ? 50 - row->Level : 0;
+            const ItemType type = TypeOf(piece.item);
+            int score = 0;
+            if (type == ItemType::ResBox && recharges(piece.item))
+                score = spare(*row) ? 75 - row->Level : 0;
+            else if (type == ItemType::Normal)
+                score = row->MergeId <= 0 ? 100 : onBoard[piece.item] == 1 ? 50 - row->Level : 0;
             if (score > junkScore) {
                 junkScore = score;
                 junk = &piece;
@@ -562,14 +636,24 @@ bool Bot::WorkTheBoard()
 
     std::ranges::stable_sort(choices, std::greater{}, &std::pair<int, std::string>::first);
     for (const auto& [score, line] : choices) {
-        if (!line.starts_with("sell ")) {
-            if (Try(line))
+        if (line.starts_with("sell ")) {
+            if (Try("cell " + line.substr(5))) {
+                // The piece is picked, and the panel below offers to sell it.
+                TryClick("GameForm/…/sellItemBtn");
                 return true;
-        } else if (Try("cell " + line.substr(5))) {
-            // The piece is picked, and the panel below offers to sell it.
-            TryClick("GameForm/…/sellItemBtn");
+            }
+        } else if (line.starts_with("collect ")) {
+            // The first tap on a reward picks it, and the second pays, unless it was picked already.
+            const std::string tap = "cell " + line.substr(8);
+            const size_t count = pieces.size();
+            if (Try(tap)) {
+                Look();
+                if (pieces.size() == count)
+                    Do(tap);
+                return true;
+            }
+        } else if (Try(line))
             return true;
-        }
     }
     if (!HasEnergy() && !firstEnergyWait)
         firstEnergyWait = playedSeconds / 60;

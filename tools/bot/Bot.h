@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -28,7 +29,12 @@ public:
         double actionSeconds = 1.5;
         /// Each action is written to standard error.
         bool trace = false;
+        /// Where to keep a picture and a list of the board at the end of each sitting of a stall, if anywhere.
+        std::filesystem::path stallShots;
     };
+
+    /// Longer than this without a story task is a stall.
+    static constexpr int StallDays = 3;
 
     /// Starts from whatever the save folder holds. The seed drives the game.
     Bot(const Driver::Options& options, const Plan& plan);
@@ -42,6 +48,8 @@ public:
     int Level() const;
     int StoryDone() const;
     bool Finished() const;
+    /// The most days that passed between two story tasks, or since the last one.
+    double LongestStall() const;
     /// Minutes of play before there was first nothing to do for want of energy, if there was such a time.
     std::optional<double> FirstEnergyWait() const { return firstEnergyWait; }
 
@@ -83,6 +91,8 @@ private:
     /// A saved record as the last look showed it, or an empty object.
     const nlohmann::json& Record(const char* key) const;
     void Note();
+    /// A picture of the window and the board's items, row by row, named after the day and the sitting.
+    void ShootStall();
 
     Driver game;
     Plan plan;
@@ -92,6 +102,9 @@ private:
     std::optional<double> firstEnergyWait;
     int lastLevel = 0;
     int lastArea = 0;
+    int lastStoryDone = 0;
+    int lastStorySitting = 0; ///< the sitting in which the latest story task was done
+    int longestStall = 0;     ///< in sittings
     std::vector<Milestone> milestones;
 
     // What the last look showed.

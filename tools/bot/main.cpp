@@ -27,6 +27,8 @@ int main(int argc, char** argv)
     command.add_option("--days", plan.mostDays, "The most days to play");
     command.add_option("--sitting", plan.sittingMinutes, "Minutes of each sitting");
     command.add_flag("--trace", plan.trace, "Write each action to standard error");
+    command.add_option("--stall-shots", plan.stallShots,
+                       "Where to keep a picture of the board after each sitting of a stall of more than three days");
     command.add_option("--midway", midway, "Where to keep a copy of the save halfway through the story");
     CLI11_PARSE(command, argc, argv);
 
@@ -54,6 +56,7 @@ int main(int argc, char** argv)
             }
         });
         fmt::print("seed {}\n{}", options.seed, bot.Table());
+        fmt::print("longest stretch without a story task: {:.2f} days\n", bot.LongestStall());
         if (const auto wait = bot.FirstEnergyWait())
             fmt::print("first wait for energy after {:.1f} minutes of play\n", *wait);
         cleanUp();
