@@ -34,6 +34,7 @@ private:
         Sdl::Owned<Mix_Chunk> chunk(Mix_LoadWAV(file.c_str()));
         if (!chunk)
             Log("could not load {}: {}", file, Mix_GetError());
+        SDL_TLSCleanup(); // what SDL keeps for this thread, such as its error, which it would otherwise leave behind
         return chunk;
     }
 
@@ -50,6 +51,7 @@ public:
         Mix_HaltChannel(-1);
         sounds.clear();
         Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO); // which opening the device started
     }
 
     void Play(int voice, const std::string& file, bool loop) override
@@ -115,6 +117,7 @@ std::unique_ptr<AudioDevice> OpenAudio()
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) == 0)
         return std::make_unique<Mixer>();
     Log("playing without sound: {}", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<AudioDevice>();
 }
 
