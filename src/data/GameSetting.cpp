@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/runtime/SettingStore.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Lumbrook {

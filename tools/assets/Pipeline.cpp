@@ -5,6 +5,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -96,7 +97,7 @@ void Pipeline::Run()
         if (std::string& key = manifest[output]; key != made.job.key || !fs::exists(outputFolder / output))
             stale.push_back(output);
     std::ranges::sort(stale);
-    stale.erase(std::ranges::unique(stale).begin(), stale.end());
+    stale.erase(std::unique(stale.begin(), stale.end()), stale.end());
     for (const std::string& output : stale) {
         manifest[output].clear();
         record.Remove(output);
