@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/runtime/SettingStore.h"
 #include "forms/system/SaveNoticeForm.h"
 #include "forms/system/SaveWatch.h"
@@ -86,6 +87,42 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
         game.reset();
         EXPECT_THAT(folder.Read("settings.json"), HasSubstr(std::to_string(in.gold)));
     }
+}
+
+TEST_F(SaveNoticeTest, EveryRecordDamagedAloneComesBackWholeFromTheBackup)
+{
+    GivenNewPlayer();
+    const auto midway = nlohmann::json::parse(ReadFile(LUMBROOK_SAVES "/midway.json"));
+    for (const auto& [key, value] : midway.items())
+        Given(key, value.is_string() ? value.get<std::string>() : value.dump());
+    Launch();
+    game->Quit();
+    game.reset();
+    const std::string good = folder.Read("settings.json");
+    const auto played = nlohmann::json::parse(good);
+
+    int records = 0;
+    for (const std::string key :
+         {GameSetting::GuideDataKey, GameSetting::TaskDataKey, GameSetting::UserDataKey,
+          GameSetting::CheckerItemDataKey, GameSetting::ShopDataKey, GameSetting::RoleDataKey,
+          GameSetting::CheckerNeedDataKey, GameSetting::InventoryDataKey, GameSetting::ItemShowDataKey,
+          GameSetting::BranchCheckerItemDataKey, GameSetting::BranchCheckerNeedDataKey,
+          GameSetting::ActivityCheckerItemDataKey, GameSetting::ActivityCheckerNeedDataKey, GameSetting::BranchDataKey,
+          GameSetting::ActivityDataKey, GameSetting::SignLotteryDataKey, GameSetting::GameTaskDataKey}) {
+        if (!played.contains(key))
+            continue;
+        SCOPED_TRACE(key);
+        StartWith(WithDamaged(good, key.c_str()), good, key + " is taken from the backup");
+        const auto live = GameSetting::RecordTexts();
+        for (const auto& [other, was] : played.items())
+            if (live.contains(other))
+                EXPECT_EQ(nlohmann::json::parse(live.at(other)), nlohmann::json::parse(was.get<std::string>()))
+                    << other << " after " << key << " was damaged";
+        ++records;
+        game->Quit();
+        game.reset();
+    }
+    EXPECT_GE(records, 12) << "the played save holds most records";
 }
 
 TEST_F(SaveNoticeTest, ASaveThatFailsIsShownUntilOneWorksAgainInEitherLanguage)

@@ -15,7 +15,9 @@
 #include <cerrno>
 #include <csignal>
 #include <future>
+#include <map>
 #include <optional>
+#include <set>
 
 using Engine::SettingStore;
 using testing::HasSubstr;
@@ -179,6 +181,41 @@ TEST_F(Settings, ASaveFolderThatCantBeUsedIsRefusedAtTheStart)
                 HasSubstr("can't use the save folder"));
     EXPECT_THAT(ErrorOf([] { SettingStore store(""); }), HasSubstr("can't be an empty path"));
     EXPECT_EQ(folder.Read("saves"), "a file where the folder should be");
+}
+
+TEST_F(Settings, AWriteKilledAtAnyStepLeavesTheLatestWholeFileAndTheNextOneTidiesUp)
+{
+    const std::string v0 = "{\"gold\": 0}\n", v1 = "{\"gold\": 1}\n", v2 = "{\"gold\": 2}\n";
+    struct Moment {
+        const char* step;
+        std::map<std::string, std::string> files;
+        int gold;
+    };
+    for (const Moment& moment : {
+             Moment{"the new file half written", {{"", v1}, {".bak", v0}, {".tmp", v2.substr(0, 5)}}, 1},
+             Moment{"the new file synced", {{"", v1}, {".bak", v0}, {".tmp", v2}}, 1},
+             Moment{"the old file given a second name", {{"", v1}, {".old", v1}, {".bak", v0}, {".tmp", v2}}, 1},
+             Moment{"the old file made the backup", {{"", v1}, {".bak", v1}, {".tmp", v2}}, 1},
+             Moment{"the new file in place", {{"", v2}, {".bak", v1}}, 2},
+         }) {
+        SCOPED_TRACE(moment.step);
+        ScratchFolder saves;
+        for (const auto& [suffix, text] : moment.files)
+            saves.Write("settings.json" + suffix, text);
+        {
+            std::optional<SettingStore> store;
+            EXPECT_EQ(LogOf([&] { store.emplace(saves.path); }), "") << "nothing is damaged";
+            EXPECT_EQ(store->GetInt("gold"), moment.gold);
+            store->SetInt("gold", 3);
+            EXPECT_TRUE(store->Save());
+        }
+        std::set<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(saves.path))
+            left.insert(entry.path().filename());
+        EXPECT_THAT(left, testing::ElementsAre("settings.json", "settings.json.bak"));
+        EXPECT_EQ(SettingStore(saves.path).GetInt("gold"), 3);
+        EXPECT_EQ(saves.Read("settings.json.bak"), moment.files.at(""));
+    }
 }
 
 TEST_F(Settings, WhatStandsInTheWayOfTheSaveIsSetAsideOnce)
