@@ -110,7 +110,11 @@ TEST_F(OwedRewards, NoCountIsPaidBeyondTheMostThatAnyRowGives)
 TEST_F(OwedRewards, ALargeLegalSumComesOverFramesThatStayShort)
 {
     constexpr int Tickets = 50, Pieces = 999;
-    constexpr double ShortFrame = 0.1; // a tenth of what a quit may wait, with room for the sanitizers
+#ifdef __SANITIZE_ADDRESS__
+    constexpr double ShortFrame = 0.5; // under the sanitizers every frame is several times slower
+#else
+    constexpr double ShortFrame = 0.1; // a tenth of what a quit may wait
+#endif
     GivenRows<DRGift>({{.Id = 1999, .Reward1 = Seed, .Reward1_Num = Pieces}});
     nlohmann::json owed;
     for (int ticket = 0; ticket < Tickets; ++ticket)
