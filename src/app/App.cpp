@@ -43,6 +43,14 @@
 namespace Lumbrook {
 namespace {
 
+/// Every record of the save, judged whole only if it reads.
+SettingStore::Readers SavedRecordReaders()
+{
+    SettingStore::Readers readers{{PendingRewards::SettingKey, &PendingRewards::Reads}};
+    GameSetting::AddReaders(readers);
+    return readers;
+}
+
 std::string DefaultDictionary()
 {
     return Game::Resource().Get<TextAsset>(std::string(AssetUtility::Root) + "/Localization/Startup.xml").text;
@@ -53,7 +61,7 @@ std::string DefaultDictionary()
 /// Built from the top down, and taken apart from the bottom up.
 struct App::Parts {
     Parts(const Surroundings& outside, Platform platform)
-        : runtime(outside, AssetUtility::Root),
+        : runtime(outside, AssetUtility::Root, SavedRecordReaders()),
           sdk(WithDesktopServices(std::move(platform), outside.saveFolder, outside.clock))
     {
     }

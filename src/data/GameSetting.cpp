@@ -47,51 +47,36 @@ GameSetting::~GameSetting()
     store.beforeWrite = nullptr;
 }
 
+void GameSetting::AddReaders(std::map<std::string, std::function<bool(std::string_view)>, std::less<>>& readers)
+{
+    Progress progress;
+    ForEachRecord(progress, [&]<class Record>(std::string_view key, Record&) {
+        readers.emplace(key, [](std::string_view text) { return Engine::Reads<Record>(text); });
+    });
+}
+
+// The store has chosen one moment and kept only records that read; a record that it lacks starts from its defaults.
 void GameSetting::Init()
 {
     GameSetting& self = Engine::The<GameSetting>();
-    self.restored.clear();
-    self.lost.clear();
-    std::set<std::string_view> damaged;
     ForEachRecord(self.progress, [&]<class Record>(std::string_view key, Record& record) {
-        record = {};
-        if (!self.store.Has(key))
-            return;
-        try {
-            record = Engine::FromJson<Record>(self.store.GetString(key));
-            return;
-        } catch (const Engine::Error& error) {
-            Engine::Log("the saved {} is damaged: {}", key, error.what());
-            damaged.insert(key);
-        }
-        try {
-            if (const auto copy = self.store.GetBackupString(key)) {
-                record = Engine::FromJson<Record>(*copy);
-                Engine::Log("{} is taken from the backup", key);
-                self.restored.push_back(key);
-                return;
-            }
-        } catch (const Engine::Error& error) {
-            Engine::Log("the backup's {} is damaged too: {}", key, error.what());
-        }
-        record = {};
-        Engine::Log("{} starts from its defaults", key);
-        self.lost.push_back(key);
+        record = self.store.Has(key) ? Engine::FromJson<Record>(self.store.GetString(key)) : Record{};
     });
-    if (!damaged.empty())
-        self.store.KeepDamagedCopy();
 
-    const auto isLost = [&](std::string_view key) { return std::ranges::find(self.lost, key) != self.lost.end(); };
+    const auto& lost = self.store.Loaded().lost;
+    const auto isLost = [&](std::string_view key) { return std::ranges::find(lost, key) != lost.end(); };
     RepairProgress(self.progress, self.tables, {.guide = isLost(GuideDataKey), .companions = isLost(RoleDataKey)});
     if (self.progress.discovered.Items.empty())
         self.progress.discovered.Items = {1101, 1102, 1103, 1104, 1105};
 
     self.loaded = true;
-    // What the file holds, so that the next write replaces whatever was damaged or repaired.
+    // What the file holds, so that the next write replaces whatever was repaired, or lost and started anew.
     self.handedOver = RecordTexts();
     for (auto& [key, text] : self.handedOver)
         if (self.store.Has(key))
             text = self.store.GetString(key);
+        else if (isLost(key))
+            text.clear();
 }
 
 void GameSetting::ResetBranchCheckerItem()

@@ -47,6 +47,9 @@ public:
     GameSetting(const GameSetting&) = delete;
     GameSetting& operator=(const GameSetting&) = delete;
 
+    /// For the settings store, which takes a record as whole only if its reader does.
+    static void AddReaders(std::map<std::string, std::function<bool(std::string_view)>, std::less<>>& readers);
+
     /// Loads the records and repairs them against the tables, which must be loaded.
     static void Init();
 
@@ -97,10 +100,6 @@ public:
 
     static bool Loaded() { return Engine::The<GameSetting>().loaded; }
 
-    /// The records that Init found damaged, and took from the backup or else started anew.
-    static const std::vector<std::string_view>& RestoredRecords() { return Engine::The<GameSetting>().restored; }
-    static const std::vector<std::string_view>& LostRecords() { return Engine::The<GameSetting>().lost; }
-
     /// The JSON text of each live record by its key; nothing before Init.
     static std::map<std::string_view, std::string> RecordTexts();
 
@@ -112,8 +111,6 @@ private:
     Engine::SettingStore& store;
     const Engine::DataTableService& tables;
     Progress progress;
-    std::vector<std::string_view> restored;
-    std::vector<std::string_view> lost;
     std::map<std::string_view, std::string> handedOver; ///< each record's text when it was loaded or last handed over
     bool loaded = false;
 };

@@ -13,6 +13,7 @@
 using namespace Lumbrook;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -31,7 +32,9 @@ struct SavedGame : testing::Test {
     void Restart()
     {
         setting.reset();
-        store.emplace(folder.path);
+        Engine::SettingStore::Readers readers;
+        GameSetting::AddReaders(readers);
+        store.emplace(folder.path, std::move(readers));
         setting.emplace(*store, tables);
         GameSetting::Init();
     }
@@ -110,20 +113,20 @@ TEST_F(SavedGame, AWriteBeforeInitLeavesTheRecordsAlone)
     EXPECT_EQ(GameSetting::CurUserData().Gold, 7);
 }
 
-TEST_F(SavedGame, ADamagedRecordAloneFallsBackAndACopyIsKept)
+TEST_F(SavedGame, ARecordThatDoesntReadIsDamageAndAloneStartsOver)
 {
-    int copies = 0;
     for (const char* text : {"", "{\"Gold\":5", "[]", "null", R"({"Gold":5,"Diamond":"9"})", R"({"Gold":1.5})",
                              R"({"Gold":2147483648})", R"({"PlayTime":9223372036854775808})", R"({"CameraX":1e99})"}) {
         SCOPED_TRACE(text);
         EXPECT_THAT(RestartWith({{"UserData", text}, {"TaskData", R"({"StarNum":3})"}}),
                     HasSubstr("UserData is damaged"));
-        EXPECT_EQ(GameSetting::CurUserData().Gold, 0);
+        EXPECT_EQ(GameSetting::CurUserData().Gold, 0) << "no file held a whole UserData";
         EXPECT_EQ(GameSetting::CurTaskData().StarNum, 3);
-        EXPECT_EQ(folder.Read("settings.json.damaged-" + std::to_string(++copies)), folder.Read("settings.json"));
+        EXPECT_THAT(store->Loaded().lost, ElementsAre("UserData"));
     }
     store->Save();
-    EXPECT_EQ(LogOf([this] { Restart(); }), "");
+    EXPECT_THAT(LogOf([this] { Restart(); }), Not(HasSubstr("settings.json: "))) << "the file is written whole";
+    EXPECT_EQ(store->Loaded().outcome, Engine::SettingStore::LoadReport::Outcome::AsSaved);
 }
 
 TEST_F(SavedGame, DamageNeitherWipesNorStrandsAPlayer)
@@ -148,14 +151,16 @@ TEST_F(SavedGame, DamageNeitherWipesNorStrandsAPlayer)
     }
     Restart();
     EXPECT_THAT(GameSetting::CurTaskData().DoingTasks, ElementsAre(1)) << "damaged in both files";
-    EXPECT_THAT(GameSetting::LostRecords(), ElementsAre("TaskData"));
+    EXPECT_THAT(store->Loaded().lost, ElementsAre("TaskData"));
 }
 
 TEST_F(SavedGame, ADamagedRecordComesBackFromTheBackupAndIsWrittenAgainAtOnce)
 {
     RestartWith({{"UserData", R"({"Gold":5853})"}, {"TaskData", R"({"StarNum":3})"}});
-    GameSetting::CurTaskData().StarNum = 4;
-    store->Save();
+    for (const int stars : {4, 5}) { // the second write leaves UserData as the first wrote it
+        GameSetting::CurTaskData().StarNum = stars;
+        store->Save();
+    }
     const std::string whole = folder.Read("settings.json");
 
     const std::string gold = R"(\"Gold\":5853)";
@@ -164,9 +169,11 @@ TEST_F(SavedGame, ADamagedRecordComesBackFromTheBackupAndIsWrittenAgainAtOnce)
     folder.Write("settings.json", whole.substr(0, cut + 4) + "\"\n}\n"); // UserData cut off inside its text
     EXPECT_THAT(LogOf([this] { Restart(); }), HasSubstr("UserData is taken from the backup"));
     EXPECT_EQ(GameSetting::CurUserData().Gold, 5853);
-    EXPECT_THAT(GameSetting::RestoredRecords(), ElementsAre("UserData"));
-    EXPECT_TRUE(GameSetting::LostRecords().empty());
-    EXPECT_TRUE(folder.Has("settings.json.damaged-1"));
+    EXPECT_EQ(GameSetting::CurTaskData().StarNum, 5) << "nothing of the last write is lost";
+    EXPECT_EQ(store->Loaded().outcome, Engine::SettingStore::LoadReport::Outcome::Rebuilt)
+        << "the backup holds the very UserData that the file was written with";
+    EXPECT_THAT(store->Loaded().fromBackup, ElementsAre("UserData"));
+    EXPECT_TRUE(store->Loaded().lost.empty());
 
     for (int write = 0; write < 3; ++write) {
         GameSetting::CurTaskData().StarNum = write;

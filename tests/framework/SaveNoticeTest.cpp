@@ -33,6 +33,7 @@ struct SaveNoticeTest : GameTest {
                         game.emplace(options);
                         WaitForScene();
                         game->Wait(1);
+                        Game::Setting().Save(); // the first write keeps the damaged file aside, and says so
                     }),
                     HasSubstr(log));
     }
@@ -72,9 +73,11 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
              Case{WithDamaged(good, "UserData"), good, "UserData is taken from the backup",
                   "Part of your save was damaged; that part was restored from its backup of ", 5853},
              Case{"{\"Gold", good, "continuing from the backup", "your progress from ", 5853},
-             Case{"{}", good, "taken from the backup", "that part was restored from its backup", 5853},
+             Case{"{}", good, "continuing from the backup", "your progress from ", 5853},
              Case{WithDamaged(good, "UserData"), WithDamaged(good, "UserData"), "UserData starts from its defaults",
-                  "Part of your save was damaged, and its backup too, so that part starts over.", 0},
+                  "Part of your save was damaged and couldn't be restored, so these start afresh: your level and "
+                  "wallet.",
+                  0},
              Case{"{\"Gold", "[]", "starting a fresh game", "so a new game has begun", 0},
          }) {
         SCOPED_TRACE(in.banner);
@@ -83,7 +86,7 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
         EXPECT_EQ(GameSetting::CurUserData().Gold, in.gold);
         game->Wait(SaveWatch::NewsSeconds + 1);
         EXPECT_EQ(Banner(), "") << "the news goes once it has been read";
-        game->Quit();
+        ExpectLog([this] { game->Quit(); }); // a damaged backup is kept aside as a whole file takes its place
         game.reset();
         EXPECT_THAT(folder.Read("settings.json"), HasSubstr(std::to_string(in.gold)));
     }

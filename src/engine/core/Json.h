@@ -1,6 +1,7 @@
 // Structs with FIELDS as JSON text, and back.
 #pragma once
 
+#include "engine/core/Error.h"
 #include "engine/core/Fields.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -126,6 +127,18 @@ T FromJson(std::string_view text)
     T value{};
     JsonReader(text).Read(value);
     return value;
+}
+
+/// Whether the text reads as a T.
+template <class T>
+bool Reads(std::string_view text)
+{
+    try {
+        FromJson<T>(text);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 } // namespace Engine

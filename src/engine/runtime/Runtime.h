@@ -20,8 +20,9 @@ namespace Engine {
 
 class Runtime {
 public:
-    /// `assetRoot` is the asset path of the folder that holds the game's parts, rigs and textures.
-    Runtime(const Surroundings& outside, std::string assetRoot);
+    /// `assetRoot` is the asset path of the folder that holds the game's parts, rigs and textures. The settings judge
+    /// the saved records by their `readers`, and write nothing until the game tells them that its start has decided.
+    Runtime(const Surroundings& outside, std::string assetRoot, SettingStore::Readers readers);
 
     void Update(float elapseSeconds);
     /// Leaves the procedure, closes and hides everything, and writes the settings out.

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -27,6 +29,17 @@ mode_t KindAt(const fs::path& name)
 {
     struct stat status { };
     return lstat(name.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+/// N, for a name that is the stem, a dash and the number N.
+int NumberOf(std::string_view name, std::string_view stem)
+{
+    if (!name.starts_with(stem) || name.size() < stem.size() + 2 || name[stem.size()] != '-')
+        return 0;
+    int number = 0;
+    const char* end = name.data() + name.size();
+    const auto [last, failed] = std::from_chars(name.data() + stem.size() + 1, end, number);
+    return failed == std::errc() && last == end ? number : 0;
 }
 
 void Rename(const fs::path& from, const fs::path& to)
@@ -59,6 +72,30 @@ SaveFolder::SaveFolder(fs::path where) : path(std::move(where))
         close(std::exchange(descriptor, -1));
         throw Error("can't use the save folder {}: {}", path.string(), Reason(code));
     }
+    try {
+        Prove();
+    } catch (const Error&) {
+        close(std::exchange(descriptor, -1));
+        throw;
+    }
+}
+
+// Rights alone don't tell: /proc lets its owner in, and takes no file.
+void SaveFolder::Prove() const
+{
+    const fs::path probe = path / "settings.json.probe";
+    const auto make = [&] { return open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); };
+    int file = make();
+    if (file < 0 && errno == EEXIST) {
+        try {
+            ClearTheWay(probe); // left by a start that was killed
+        } catch (const WriteFailure& failure) {
+            throw Error("can't use the save folder {}: {}", path.string(), Reason(failure.code));
+        }
+        file = make();
+    }
+    if (file < 0 || close(file) != 0 || unlink(probe.c_str()) != 0)
+        throw Error("can't use the save folder {}: {}", path.string(), Reason(errno));
 }
 
 SaveFolder::~SaveFolder()
@@ -67,67 +104,70 @@ SaveFolder::~SaveFolder()
         close(descriptor);
 }
 
-void SaveFolder::Write(std::string_view text, bool keepOldAsBackup)
+void SaveFolder::Write(std::string_view text, Damage damage)
 {
-    if (fileInTheWay && KindAt(File()) != 0)
-        Rename(File(), FreeName("settings.json.damaged"));
-    fileInTheWay = false;
-
     const fs::path fresh = path / "settings.json.tmp";
     const fs::path old = path / "settings.json.old";
-    ClearTheWay(old);
-    ClearTheWay(Backup());
+    for (const fs::path& name : {old, Backup(), File()})
+        ClearTheWay(name);
     WriteNew(fresh, text);
 
     // The old file gets a second name instead of moving, so that there is no moment without a settings.json.
-    if (KindAt(File()) == S_IFREG && keepOldAsBackup) {
+    if (KindAt(File()) == S_IFREG && damage.file) {
+        KeepDamaged(File());
+    } else if (KindAt(File()) == S_IFREG) {
+        if (damage.backup && KindAt(Backup()) == S_IFREG)
+            KeepDamaged(Backup());
         if (link(File().c_str(), old.c_str()) != 0) {
             std::error_code failed;
             if (!fs::copy_file(File(), old, failed))
                 throw WriteFailure(failed.value(), old);
         }
         Rename(old, Backup());
-    } else if (KindAt(File()) != S_IFREG) {
-        ClearTheWay(File());
     }
     Rename(fresh, File());
-    fsync(descriptor);
+    Sync();
 }
 
-void SaveFolder::SetAside(const fs::path& file)
-{
-    const fs::path aside = FreeName("settings.json.damaged");
-    if (std::rename(file.c_str(), aside.c_str()) == 0)
-        Log("{} is set aside as {}", file.string(), aside.filename().string());
-    else if (file == File())
-        fileInTheWay = true;
-}
-
-void SaveFolder::KeepCopy(std::string_view text) const
-{
-    try {
-        const fs::path copy = FreeName("settings.json.damaged");
-        WriteNew(copy, text);
-        Log("a copy of the damaged save is kept as {}", copy.string());
-    } catch (const Error& error) {
-        Log("can't keep a copy of the damaged save: {}", error.what());
-    }
-}
-
-// A file or link is a leftover of our own and goes; anything else, a folder say, is kept under a new name.
+// A file or link is a leftover of our own and goes, but at the two names of the save, where only a file is kept;
+// anything else, a folder say, is kept under a new name.
 void SaveFolder::ClearTheWay(const fs::path& name) const
 {
     const mode_t kind = KindAt(name);
-    if (kind == 0)
+    const bool saveName = name == File() || name == Backup();
+    if (kind == 0 || (kind == S_IFREG && saveName))
         return;
-    if (kind == S_IFREG || kind == S_IFLNK) {
-        if (name != File() && name != Backup() && unlink(name.c_str()) != 0)
+    if ((kind == S_IFREG || kind == S_IFLNK) && !saveName) {
+        if (unlink(name.c_str()) != 0)
             throw WriteFailure(errno, name);
         return;
     }
     const fs::path aside = FreeName(name.filename().string() + ".stray");
     Rename(name, aside);
     Log("{} was in the way of the save and is set aside as {}", name.string(), aside.filename().string());
+}
+
+/// Gives a damaged file a second name, which outlives the new file's taking its place, and keeps only the newest few.
+void SaveFolder::KeepDamaged(const fs::path& name) const
+{
+    constexpr std::string_view Stem = "settings.json.damaged";
+    const fs::path copy = FreeName(Stem);
+    if (link(name.c_str(), copy.c_str()) != 0) {
+        std::error_code failed;
+        if (!fs::copy_file(name, copy, failed))
+            throw WriteFailure(failed.value(), copy);
+    }
+    Log("the damaged {} is kept as {}", name.filename().string(), copy.filename().string());
+
+    std::set<int> numbers;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(path, ignored))
+        if (const int number = NumberOf(entry.path().filename().native(), Stem); number > 0 && KindAt(entry) == S_IFREG)
+            numbers.insert(number);
+    while (numbers.size() > KeptCopies) {
+        unlink((path / fmt::format("{}-{}", Stem, *numbers.begin())).c_str());
+        numbers.erase(numbers.begin());
+    }
 }
 
 /// Writes a file that nobody else can have opened: made anew, never through a link, and synced before it counts.
@@ -160,9 +200,22 @@ void SaveFolder::WriteNew(const fs::path& name, std::string_view text) const
     }
 }
 
+/// The renames last only once the folder is synced. A system that can't sync a folder says EINVAL, and has nothing
+/// to wait for.
+void SaveFolder::Sync() const
+{
+    if (fsync(descriptor) != 0 && errno != EINVAL)
+        throw WriteFailure(errno, path);
+}
+
+/// The number after the highest in use, so that the newest copy has the highest.
 fs::path SaveFolder::FreeName(std::string_view stem) const
 {
-    for (int number = 1;; ++number)
+    int highest = 0;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(path, ignored))
+        highest = std::max(highest, NumberOf(entry.path().filename().native(), stem));
+    for (int number = highest + 1;; ++number)
         if (fs::path name = path / fmt::format("{}-{}", stem, number); KindAt(name) == 0)
             return name;
 }

@@ -17,8 +17,8 @@ public:
 
 class SaveFolder {
 public:
-    /// Makes the folder if it must and locks it. Throws an Error when it can't be used, or another copy of the game
-    /// holds it.
+    /// Makes the folder if it must, locks it, and proves that it can hold a file by making one and taking it away.
+    /// Throws an Error when it can't be used, or another copy of the game holds it.
     explicit SaveFolder(std::filesystem::path path);
     ~SaveFolder();
     SaveFolder(const SaveFolder&) = delete;
@@ -27,24 +27,29 @@ public:
     std::filesystem::path File() const { return path / "settings.json"; }
     std::filesystem::path Backup() const { return path / "settings.json.bak"; }
 
-    /// Replaces the file in one step and keeps the old one as the backup, unless told not to. A WriteFailure leaves the
-    /// old one in place. Whatever else stands at the names it uses is set aside first.
-    void Write(std::string_view text, bool keepOldAsBackup = true);
+    /// What the files at the two names were when they were read, which decides what becomes of them.
+    struct Damage {
+        bool file = false;   ///< never becomes the backup: it is kept aside as the new file replaces it
+        bool backup = false; ///< kept aside before a whole file takes its place
+    };
 
-    /// Moves an unreadable file to a name of its own. Until that has worked, nothing is written over it.
-    void SetAside(const std::filesystem::path& file);
+    /// Replaces the file in one step and keeps the old one as the backup, unless it was damaged. A WriteFailure leaves
+    /// the old one in place. Whatever else stands at the names it uses is set aside first.
+    void Write(std::string_view text, Damage damage);
 
-    /// Keeps a damaged text in a new file, if it can.
-    void KeepCopy(std::string_view text) const;
+    /// How many damaged copies are kept: the newest.
+    static constexpr int KeptCopies = 10;
 
 private:
+    void Prove() const;
     void ClearTheWay(const std::filesystem::path& name) const;
+    void KeepDamaged(const std::filesystem::path& name) const;
     void WriteNew(const std::filesystem::path& name, std::string_view text) const;
+    void Sync() const;
     std::filesystem::path FreeName(std::string_view stem) const;
 
     std::filesystem::path path;
     int descriptor = -1;
-    bool fileInTheWay = false;
 };
 
 } // namespace Engine

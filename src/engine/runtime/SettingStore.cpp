@@ -1,13 +1,13 @@
 #include "engine/runtime/SettingStore.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Files.h"
 #include "engine/runtime/SaveFolder.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <limits>
@@ -19,7 +19,7 @@ namespace Engine {
 
 using Json = nlohmann::json;
 
-/// Turns the values into the file and back. One write is under way at a time, and only the newest waits behind it.
+/// Turns the values into the file. One write is under way at a time, and only the newest waits behind it.
 class SettingStore::Disk {
 public:
     explicit Disk(const std::filesystem::path& path) : folder(path) { }
@@ -34,44 +34,50 @@ public:
     /// The reason of the latest write, if it failed.
     std::optional<int> Failure() const { return failure; }
 
-    /// Reads the file, filling in from the backup whatever it lacks. Without a readable file, the backup is the save.
-    Values Load(LoadReport& report, Values& backupValues)
+    /// Reads both files and takes the moment to go on from. Nothing in the folder changes.
+    Values Load(const Readers& readers, LoadReport& report)
     {
-        std::optional<Values> file = ReadIfThere(folder.File(), report);
-        std::optional<Values> backup = ReadIfThere(folder.Backup(), report);
-        if (struct stat status{}; backup && stat(folder.Backup().c_str(), &status) == 0)
+        const SaveCandidate file = ReadSaveFile(folder.File(), readers);
+        const SaveCandidate backup = ReadSaveFile(folder.Backup(), readers);
+        for (const SaveCandidate* candidate : {&file, &backup})
+            if (candidate->kind == SaveCandidate::Kind::Damaged)
+                Log("can't read the save: {}", candidate->why);
+        damage = {.file = file.kind == SaveCandidate::Kind::Damaged,
+                  .backup = backup.kind == SaveCandidate::Kind::Damaged};
+        if (struct stat status{}; backup.kind != SaveCandidate::Kind::Absent
+                                  && stat(folder.Backup().c_str(), &status) == 0)
             report.backupTime = status.st_mtime;
-        if (!file && !backup) {
-            if (report.outcome == LoadReport::Outcome::Fresh)
-                Log("there is no good backup: starting a fresh game");
-            return {};
-        }
-        if (!file) {
-            Log("continuing from the backup {}", folder.Backup().string());
-            report.outcome = LoadReport::Outcome::FromBackup;
-            behind = true;
-            return std::move(*backup);
-        }
-        report.outcome = LoadReport::Outcome::AsSaved;
-        if (backup) {
-            for (auto& [key, value] : *backup)
-                if (!file->contains(key)) {
-                    Log("the save lacks {}, which is taken from the backup", key);
-                    report.fromBackup.push_back(key);
-                    file->emplace(key, value);
-                    behind = damaged = true;
-                }
-            backupValues = std::move(*backup);
-        }
-        return std::move(*file);
-    }
 
-    /// Keeps the file that was read under a name of its own, and keeps it from becoming the backup.
-    void KeepLoadedText()
-    {
-        if (!loadedText.empty())
-            folder.KeepCopy(std::exchange(loadedText, {}));
-        damaged = true;
+        SaveMoment moment = ChooseMoment(file, backup, readers);
+        using Source = SaveMoment::Source;
+        using enum LoadReport::Outcome;
+        // Without the game's records, the moment is a new game, whatever else it kept.
+        const bool holdsTheGame = readers.empty() ? !moment.values.empty() : std::ranges::any_of(moment.values, [&](const auto& entry) {
+            return readers.contains(entry.first);
+        });
+        const bool anyDamage = damage.file || damage.backup || moment.source != Source::File;
+        switch (moment.source) {
+        case Source::Nothing: report.outcome = New; break;
+        case Source::File: report.outcome = AsSaved; break;
+        case Source::Rebuilt: report.outcome = Rebuilt; break;
+        case Source::Backup: report.outcome = FromBackup; break;
+        case Source::Mixed: report.outcome = Mixed; break;
+        }
+        if (!holdsTheGame && moment.source != Source::Nothing && anyDamage)
+            report.outcome = Fresh;
+        report.fromBackup = std::move(moment.fromBackup);
+        report.lost = std::move(moment.lost);
+
+        if (report.outcome == Fresh)
+            Log("there is no good backup: starting a fresh game");
+        else if (report.outcome == FromBackup)
+            Log("continuing from the backup {}", folder.Backup().string());
+        for (const std::string& key : report.fromBackup)
+            Log("{} is taken from the backup", key);
+        for (const std::string& key : report.lost)
+            Log("{} starts from its defaults", key);
+        behind = moment.source != Source::File && moment.source != Source::Nothing;
+        return std::move(moment.values);
     }
 
     void Queue(const Values& values) { waiting = values; }
@@ -82,8 +88,7 @@ public:
         if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             Report(writing.get());
         if (waiting && !writing.valid())
-            writing =
-                std::async(std::launch::async, &Disk::Write, this, *std::exchange(waiting, std::nullopt), damaged);
+            writing = std::async(std::launch::async, &Disk::Write, this, *std::exchange(waiting, std::nullopt), damage);
     }
 
     void Finish()
@@ -91,80 +96,51 @@ public:
         if (writing.valid())
             Report(writing.get());
         if (waiting)
-            Report(Write(*std::exchange(waiting, std::nullopt), damaged));
+            Report(Write(*std::exchange(waiting, std::nullopt), damage));
     }
 
 private:
-    /// A file that can't be read is set aside, and counts as damage.
-    std::optional<Values> ReadIfThere(const std::filesystem::path& file, LoadReport& report)
-    {
-        if (std::error_code ignored; !std::filesystem::exists(std::filesystem::symlink_status(file, ignored)))
-            return std::nullopt;
-        try {
-            std::string text = ReadFile(file);
-            const Json root = Json::parse(text, nullptr, false);
-            if (!root.is_object())
-                throw Error("{}: expected one JSON object", file.string());
-            Values values;
-            for (const auto& [key, json] : root.items())
-                values[key] = ToValue(json);
-            if (file == folder.File() || loadedText.empty())
-                loadedText = std::move(text);
-            return values;
-        } catch (const Error& error) {
-            Log("can't read the save: {}", error.what());
-            folder.SetAside(file);
-            report.outcome = LoadReport::Outcome::Fresh;
-            return std::nullopt;
-        }
-    }
-
-    static Value ToValue(const Json& json)
-    {
-        if (json.is_boolean())
-            return json.get<bool>();
-        if (json.is_number_integer())
-            return json.get<int64_t>();
-        if (json.is_number())
-            return json.get<double>();
-        if (json.is_string())
-            return json.get<std::string>();
-        return {};
-    }
-
     struct Written {
         std::string message; ///< empty if the write worked
         int code = 0;
+        SaveFolder::Damage damage; ///< what the write was told of the files it replaced
     };
 
     /// It runs on either thread, and touches only the folder. A damaged file is replaced without becoming the backup,
-    /// which holds the good copy of what was damaged until a good copy has been written.
-    Written Write(const Values& values, bool overDamage)
+    /// which holds what the start may have taken from it until a whole file has been written.
+    Written Write(const Values& values, SaveFolder::Damage damaged)
     {
         try {
             if (whileWriting)
                 whileWriting();
-            Json root = Json::object();
+            // The checksums come first, so that a file cut short still says what it held.
+            nlohmann::ordered_json root = nlohmann::ordered_json::object();
+            root[std::string(ChecksumsKey)] = ChecksumsOf(values);
             for (const auto& [key, value] : values)
-                std::visit(
-                    [&json = root[key]]<class T>(const T& held) {
-                        if constexpr (!std::is_same_v<T, std::monostate>)
-                            json = held;
-                    },
-                    value);
-            folder.Write(root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', !overDamage);
-            return {};
+                if (key != ChecksumsKey)
+                    std::visit(
+                        [&json = root[key]]<class T>(const T& held) {
+                            if constexpr (!std::is_same_v<T, std::monostate>)
+                                json = held;
+                        },
+                        value);
+            folder.Write(root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', damaged);
+            return {.damage = damaged};
         } catch (const WriteFailure& error) {
-            return {error.what(), error.code};
+            return {error.what(), error.code, damaged};
         } catch (const std::exception& error) {
-            return {error.what(), EIO};
+            return {error.what(), EIO, damaged};
         }
     }
 
     void Report(Written outcome)
     {
         behind = !outcome.message.empty();
-        damaged &= behind;
+        if (!behind) {
+            // The damaged file has gone aside; once a whole file has become the backup, so has the damaged backup.
+            damage.file &= !outcome.damage.file;
+            damage.backup &= outcome.damage.file;
+        }
         failure = behind ? std::optional(outcome.code) : std::nullopt;
         if (behind && outcome.message != lastFailure)
             Log("can't save, and will keep trying: {}", outcome.message);
@@ -172,17 +148,16 @@ private:
     }
 
     SaveFolder folder;
-    std::string loadedText;
     std::string lastFailure;
     std::optional<Values> waiting;
     std::future<Written> writing;
     std::optional<int> failure;
     bool behind = false;
-    bool damaged = false; ///< the file was read with damage, and no write has replaced it yet
+    SaveFolder::Damage damage; ///< of the files as they were read, until writes have replaced them
 };
 
-SettingStore::SettingStore(const std::filesystem::path& folder)
-    : disk(std::make_unique<Disk>(folder)), values(disk->Load(loadReport, backupValues))
+SettingStore::SettingStore(const std::filesystem::path& folder, Readers readers, bool writesWait)
+    : disk(std::make_unique<Disk>(folder)), values(disk->Load(readers, loadReport)), writing(!writesWait)
 {
 }
 
@@ -230,11 +205,18 @@ void SettingStore::Set(std::string_view key, Value value)
 
 bool SettingStore::Save()
 {
-    if (gathering)
-        return false; // asked from inside beforeWrite, which a write follows anyway
+    if (gathering || !writing)
+        return false; // asked from inside beforeWrite, which a write follows anyway; or before the start has decided
     Gather();
     disk->Finish();
     return !disk->Behind();
+}
+
+void SettingStore::StartWriting()
+{
+    if (std::exchange(writing, true))
+        return;
+    Gather();
 }
 
 void SettingStore::SetFloat(std::string_view key, float value)
@@ -245,18 +227,12 @@ void SettingStore::SetFloat(std::string_view key, float value)
 
 void SettingStore::Update(double realSeconds)
 {
+    if (!writing)
+        return;
     sinceCheck += realSeconds;
     if (sinceCheck >= CheckSeconds)
         Gather();
     disk->Poll();
-}
-
-std::optional<std::string> SettingStore::GetBackupString(std::string_view key) const
-{
-    const auto entry = backupValues.find(key);
-    if (entry == backupValues.end() || !std::holds_alternative<std::string>(entry->second))
-        return std::nullopt;
-    return std::get<std::string>(entry->second);
 }
 
 std::optional<int> SettingStore::SaveFailure() const
@@ -268,11 +244,6 @@ void SettingStore::HoldWrites(std::function<void()> hold)
 {
     disk->Finish();
     disk->whileWriting = std::move(hold);
-}
-
-void SettingStore::KeepDamagedCopy()
-{
-    disk->KeepLoadedText();
 }
 
 // Checks keep to the game's clock however slow the disk is, so that a run can be repeated exactly.

@@ -1,6 +1,8 @@
 // Values by key that outlive the game, kept in settings.json in the save folder.
 #pragma once
 
+#include "engine/runtime/SaveMoment.h"
+
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -17,16 +19,21 @@ namespace Engine {
 
 class SettingStore {
 public:
+    using Readers = SavedReaders;
+
     /// What the start made of the files, for the player to be told.
     struct LoadReport {
         enum class Outcome {
             New,        ///< there was nothing to read
-            AsSaved,    ///< the file was read
-            FromBackup, ///< the file was damaged or gone, and its backup was read
-            Fresh,      ///< neither could be read: a new game
+            AsSaved,    ///< the file was whole
+            Rebuilt,    ///< the file's moment, its damaged records taken from the backup, which held them unchanged
+            FromBackup, ///< the file was damaged or gone, and the backup's moment was taken
+            Mixed,      ///< neither moment could be had whole, so each record came from wherever it read
+            Fresh,      ///< nothing of the game could be read: a new game
         };
         Outcome outcome = Outcome::New;
-        std::vector<std::string> fromBackup; ///< keys that the file lacked, and the backup gave
+        std::vector<std::string> fromBackup; ///< in a rebuilt or mixed moment, the keys that the backup gave
+        std::vector<std::string> lost;       ///< in a mixed moment, the keys that start from their defaults
         std::optional<std::time_t> backupTime;
     };
 
@@ -37,8 +44,10 @@ public:
     /// outside it, so that a file always shows one moment of the whole game.
     std::function<void()> beforeWrite;
 
-    /// Locks the folder (an Error if another copy of the game has it) and loads the file, or else its backup.
-    explicit SettingStore(const std::filesystem::path& folder);
+    /// Locks the folder (an Error if another copy of the game has it, or it can't hold a save) and takes the newest
+    /// whole moment of the two files, judging each record by its reader. With `writesWait`, nothing in the folder
+    /// changes until StartWriting.
+    explicit SettingStore(const std::filesystem::path& folder, Readers readers = {}, bool writesWait = false);
 
     /// Finishes the periodic write that is under way, but doesn't Save.
     ~SettingStore();
@@ -57,17 +66,15 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
-    /// Returns once everything is on disk. On false the failure has been logged, and Update will try again.
+    /// Returns once everything is on disk. On false the failure has been logged, and Update will try again; or the
+    /// writes still wait for the start.
     bool Save();
+
+    /// For once the start has decided: from now on the store writes, and what it chose goes to disk at once.
+    void StartWriting();
 
     /// Call it each frame with the real seconds since the last. It writes changes out without waiting for the disk.
     void Update(double realSeconds);
-
-    /// For a reader that finds a value damaged: keeps the file as it was loaded, under another name.
-    void KeepDamagedCopy();
-
-    /// The backup's text for a key whose value in the file is damaged; none if the backup was the file.
-    std::optional<std::string> GetBackupString(std::string_view key) const;
 
     const LoadReport& Loaded() const { return loadReport; }
 
@@ -78,8 +85,8 @@ public:
     void HoldWrites(std::function<void()> hold);
 
 private:
-    using Value = std::variant<std::monostate, bool, int64_t, double, std::string>;
-    using Values = std::map<std::string, Value, std::less<>>;
+    using Value = SavedValue;
+    using Values = SavedValues;
     class Disk;
 
     template <class T>
@@ -88,12 +95,12 @@ private:
     void Gather();
 
     LoadReport loadReport;
-    Values backupValues; ///< for the keys that turn out to be damaged
     std::unique_ptr<Disk> disk;
     Values values;
     double sinceCheck = 0;
     bool changed = false; ///< since the values were last given to the disk
     bool gathering = false;
+    bool writing = true; ///< else the start hasn't decided yet, and nothing may change on disk
 };
 
 } // namespace Engine

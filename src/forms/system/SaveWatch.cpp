@@ -1,6 +1,7 @@
 #include "forms/system/SaveWatch.h"
 
 #include "data/GameSetting.h"
+#include "engine/core/Clock.h"
 #include "engine/runtime/SettingStore.h"
 #include "forms/system/SaveNoticeForm.h"
 #include "framework/Shorthands.h"
@@ -14,16 +15,37 @@ namespace {
 
 constexpr float LookSeconds = 0.25f;
 
+/// The file's time in the local calendar, said against today by the game's clock.
 std::string WhenSaved(std::time_t saved)
 {
-    std::tm then{};
-    std::tm today{};
-    const std::time_t now = std::time(nullptr);
-    localtime_r(&saved, &then);
-    localtime_r(&now, &today);
-    if (then.tm_year == today.tm_year && then.tm_yday == today.tm_yday)
-        return Localize("Save time today", then.tm_hour, then.tm_min);
-    return Localize("Save time", then.tm_hour, then.tm_min, then.tm_year + 1900, then.tm_mon + 1, then.tm_mday);
+    std::tm local{};
+    localtime_r(&saved, &local);
+    const Engine::DateTime today = Engine::DateTime::FromSeconds(Game::Clock().LocalSeconds());
+    const int year = local.tm_year + 1900, month = local.tm_mon + 1;
+    if (year == today.year && month == today.month && local.tm_mday == today.day)
+        return Localize("Save time today", local.tm_hour, local.tm_min);
+    return Localize("Save time", local.tm_hour, local.tm_min, year, month, local.tm_mday);
+}
+
+/// The player's words for the parts of the game that these saved keys hold: "your board and your bag".
+std::string PartsOfTheSave(const std::vector<std::string>& keys)
+{
+    std::vector<std::string> parts;
+    for (const std::string& key : keys) {
+        std::string name = "Save part." + key;
+        for (const char* group : {"Setting", "Branch", "Activity"})
+            if (key.starts_with(group))
+                name = fmt::format("Save part.{}", group);
+        if (!Game::Localization().Find(name))
+            name = "Save part.Other";
+        if (std::ranges::find(parts, name) == parts.end())
+            parts.push_back(std::move(name));
+    }
+    std::string said;
+    for (size_t i = 0; i < parts.size(); ++i)
+        said = i == 0 ? Localize(parts[i])
+                      : Localize(i + 1 == parts.size() ? "Save parts.Two" : "Save parts.More", said, Localize(parts[i]));
+    return said;
 }
 
 const char* Reason(int code)
@@ -77,14 +99,17 @@ std::optional<std::string> SaveWatch::LoadNews() const
     using enum Engine::SettingStore::LoadReport::Outcome;
     const auto& loaded = Game::Setting().Loaded();
     const std::string when = loaded.backupTime ? WhenSaved(*loaded.backupTime) : "?";
-    if (loaded.outcome == Fresh)
-        return Localize("Save lost");
-    if (loaded.outcome == FromBackup)
-        return Localize("Save restored", when);
-    if (!GameSetting::LostRecords().empty())
-        return Localize("Save partly lost");
-    if (!loaded.fromBackup.empty() || !GameSetting::RestoredRecords().empty())
-        return Localize("Save partly restored", when);
+    switch (loaded.outcome) {
+    case New:
+    case AsSaved: return std::nullopt;
+    case Rebuilt: return Localize("Save partly restored", when);
+    case FromBackup: return Localize("Save restored", when);
+    case Fresh: return Localize("Save lost");
+    case Mixed:
+        if (!loaded.lost.empty())
+            return Localize("Save partly lost", PartsOfTheSave(loaded.lost));
+        return Localize("Save mixed", PartsOfTheSave(loaded.fromBackup), when);
+    }
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "data/GameSetting.h"
 #include "data/ResManager.h"
 #include "data/Tables.h"
+#include "engine/runtime/SettingStore.h"
 #include "framework/GameConstant.h"
 #include "framework/GameMain.h"
 #include "framework/Shorthands.h"
@@ -101,6 +102,8 @@ void ProcedurePreload::OnEnter()
 void ProcedurePreload::OnUpdate(float)
 {
     if (mLoadSceneDone) {
+        // Every asset of the start has passed its check, and the records are chosen and repaired: the save may change.
+        Game::Setting().StartWriting();
         Game::Procedure().SetData(GameConstant::ProcedureAppInit, true);
         return Game::Procedure().ChangeState<ProcedureMain>();
     }

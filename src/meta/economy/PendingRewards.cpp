@@ -45,14 +45,9 @@ void Give(ItemCount reward, GameMode board, std::optional<Vec3> from)
 void PendingRewards::Init()
 {
     GameComponent::Init();
-    try {
-        if (Game::Setting().Has(SettingKey))
-            entries = FromJson<std::vector<Entry>>(Game::Setting().GetString(SettingKey));
-    } catch (const Error& error) {
-        Log("the saved {} are damaged and are dropped: {}", SettingKey, error.what());
-        Game::Setting().KeepDamagedCopy();
-        Save();
-    }
+    // The store keeps only what reads, from the same moment as the records: what is owed and what was paid agree.
+    if (Game::Setting().Has(SettingKey))
+        entries = FromJson<std::vector<Entry>>(Game::Setting().GetString(SettingKey));
 
     // No more than the game could have owed: a damaged or edited count must not flood the reward bar.
     const GrantLimits limits(Game::DataTable());
@@ -65,6 +60,11 @@ void PendingRewards::Init()
         std::erase_if(entry.Rewards, [](ItemCount reward) { return reward.y <= 0; });
         leftovers.push_back(entry.ticket = NextTicket());
     }
+}
+
+bool PendingRewards::Reads(std::string_view text)
+{
+    return Engine::Reads<std::vector<Entry>>(text);
 }
 
 void PendingRewards::PayLeftovers()

@@ -20,6 +20,9 @@ class PendingRewards : public GameComponent {
 public:
     static constexpr auto SettingKey = "PendingRewards";
 
+    /// Whether a saved text is a list of what is owed, for the settings store.
+    static bool Reads(std::string_view text);
+
     /// Loads what the last run left unpaid. It comes before any manager that might add to it.
     void Init() override;
     /// Pays that, once every manager is ready. A large sum comes over a few frames.

@@ -121,22 +121,25 @@ TEST_F(Settings, FramesGoOnWhileTheDiskHangsAndTheNewestValuesWin)
     EXPECT_EQ(writes, 2) << "only the newest values waited behind the first write";
 }
 
-TEST_F(Settings, AnUnreadableFileIsSetAsideAndTheBackupUsed)
+TEST_F(Settings, AnUnreadableFileIsKeptAsideAtTheFirstWriteAndTheBackupUsed)
 {
     SaveGold(1);
     SaveGold(2);
+    const std::string backup = folder.Read("settings.json.bak");
     for (int number = 1; const char* garbage : {"{\"gold\": 2", "", "[2]"}) {
         folder.Write("settings.json", garbage);
-        EXPECT_THAT(LogOf([&] {
-                        const SettingStore store(folder.path);
-                        EXPECT_EQ(store.GetInt("gold"), 1);
-                        EXPECT_EQ(store.Loaded().outcome, SettingStore::LoadReport::Outcome::FromBackup);
-                    }),
-                    HasSubstr("continuing from the backup"));
+        std::optional<SettingStore> store;
+        EXPECT_THAT(LogOf([&] { store.emplace(folder.path); }), HasSubstr("continuing from the backup"));
+        EXPECT_EQ(store->GetInt("gold"), 1);
+        EXPECT_EQ(store->Loaded().outcome, SettingStore::LoadReport::Outcome::FromBackup);
+        LogOf([&] { EXPECT_TRUE(store->Save()); });
         EXPECT_EQ(folder.Read("settings.json.damaged-" + std::to_string(number++)), garbage);
+        EXPECT_EQ(folder.Read("settings.json.bak"), backup) << "a damaged file never becomes the backup";
     }
-    LogOf([&] { EXPECT_TRUE(SettingStore(folder.path).Save()); });
-    EXPECT_EQ(folder.Read("settings.json"), folder.Read("settings.json.bak"));
+    const std::string writtenWhole = folder.Read("settings.json");
+    LogOf([&] { SaveGold(3); });
+    EXPECT_EQ(folder.Read("settings.json.bak"), writtenWhole) << "a file written whole does";
+    EXPECT_EQ(LoadGold(), 3);
 }
 
 TEST_F(Settings, WithNoGoodBackupTheGameStartsFreshAndSaysSo)
@@ -146,8 +149,10 @@ TEST_F(Settings, WithNoGoodBackupTheGameStartsFreshAndSaysSo)
     EXPECT_THAT(
         LogOf([&] { EXPECT_EQ(SettingStore(folder.path).Loaded().outcome, SettingStore::LoadReport::Outcome::Fresh); }),
         HasSubstr("starting a fresh game"));
-    SaveGold(1);
-    SaveGold(2);
+    LogOf([&] {
+        SaveGold(1);
+        SaveGold(2);
+    });
     EXPECT_EQ(folder.Read("settings.json.damaged-1") + folder.Read("settings.json.damaged-2"), "onetwo");
 }
 
@@ -271,7 +276,7 @@ TEST_F(Settings, TheSaveNeverWritesThroughALink)
     }
 }
 
-TEST_F(Settings, WhatTheFileLacksComesFromTheBackup)
+TEST_F(Settings, AFileThatLacksWhatItsBackupHoldsIsDamaged)
 {
     {
         SettingStore store(folder.path);
@@ -285,15 +290,13 @@ TEST_F(Settings, WhatTheFileLacksComesFromTheBackup)
         SCOPED_TRACE(file);
         folder.Write("settings.json", file);
         std::optional<SettingStore> store;
-        EXPECT_THAT(LogOf([&] { store.emplace(folder.path); }), HasSubstr("taken from the backup"));
+        EXPECT_THAT(LogOf([&] { store.emplace(folder.path); }), HasSubstr("continuing from the backup"));
         EXPECT_EQ(store->GetString("record"), "whole");
-        EXPECT_EQ(store->GetInt("gold"), std::string_view(file) == "{}" ? 5 : 6);
-        EXPECT_THAT(store->Loaded().fromBackup, testing::Contains("record"));
-        EXPECT_EQ(store->Loaded().outcome, SettingStore::LoadReport::Outcome::AsSaved);
-        EXPECT_EQ(store->GetBackupString("record"), "whole");
+        EXPECT_EQ(store->GetInt("gold"), 5) << "the backup's moment, not a mix of the two";
+        EXPECT_EQ(store->Loaded().outcome, SettingStore::LoadReport::Outcome::FromBackup);
         EXPECT_TRUE(store->Loaded().backupTime.has_value());
 
-        ASSERT_TRUE(store->Save()) << "what came from the backup is written at once";
+        LogOf([&] { ASSERT_TRUE(store->Save()) << "what came from the backup is written at once"; });
         store.reset();
         EXPECT_THAT(folder.Read("settings.json"), HasSubstr("whole"));
         folder.Write("settings.json.bak", folder.Read("settings.json"));
