@@ -322,8 +322,10 @@ SaveMoment ChooseMoment(const SaveCandidate& file, const SaveCandidate& backup, 
         if (file.Holds(key, readers)) {
             moment.values.emplace(key, file.values.at(key));
         } else if (backup.Holds(key, readers)) {
-            moment.values.emplace(key, backup.values.at(key));
+            const SavedValue& value = moment.values.emplace(key, backup.values.at(key)).first->second;
             moment.fromBackup.push_back(key);
+            if (file.Written(key) && file.Written(key) != ChecksumOf(value))
+                moment.older.push_back(key);
         } else {
             moment.lost.push_back(key);
         }

@@ -71,6 +71,7 @@ struct SaveMoment {
     SavedValues values;
     std::vector<std::string> fromBackup; ///< for Rebuilt and Mixed: the keys that the backup gave
     std::vector<std::string> lost;       ///< for Mixed: the keys that neither file held whole
+    std::vector<std::string> older;      ///< for Mixed: keys from the backup that the file shows were written anew
 };
 
 /// The newest whole moment (the file's, else the file's put together again), else the older one, else a mix of what

@@ -67,6 +67,7 @@ public:
             report.outcome = Fresh;
         report.fromBackup = std::move(moment.fromBackup);
         report.lost = std::move(moment.lost);
+        report.older = std::move(moment.older);
 
         if (report.outcome == Fresh)
             Log("there is no good backup: starting a fresh game");

@@ -34,6 +34,7 @@ public:
         Outcome outcome = Outcome::New;
         std::vector<std::string> fromBackup; ///< in a rebuilt or mixed moment, the keys that the backup gave
         std::vector<std::string> lost;       ///< in a mixed moment, the keys that start from their defaults
+        std::vector<std::string> older;      ///< in a mixed moment, keys from the backup that the last write changed
         std::optional<std::time_t> backupTime;
     };
 

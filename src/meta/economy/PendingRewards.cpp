@@ -45,8 +45,14 @@ void Give(ItemCount reward, GameMode board, std::optional<Vec3> from)
 void PendingRewards::Init()
 {
     GameComponent::Init();
-    // The store keeps only what reads, from the same moment as the records: what is owed and what was paid agree.
-    if (Game::Setting().Has(SettingKey))
+    // The store keeps only what reads, from one moment with the records, so that what is owed and what was paid agree.
+    // Only in a mix of two moments can the list be older than the wallet that its last payment went into: then it
+    // would pay again, so it starts empty, which costs at most that last write.
+    const auto& older = Game::Setting().Loaded().older;
+    if (std::ranges::find(older, SettingKey) != older.end()) {
+        Log("the saved {} are older than what they were paid into, and are dropped", SettingKey);
+        Save();
+    } else if (Game::Setting().Has(SettingKey))
         entries = FromJson<std::vector<Entry>>(Game::Setting().GetString(SettingKey));
 
     // No more than the game could have owed: a damaged or edited count must not flood the reward bar.

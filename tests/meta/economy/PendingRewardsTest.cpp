@@ -1,3 +1,4 @@
+#include "engine/runtime/SaveMoment.h"
 #include "support/EconomyTest.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,41 @@ using testing::IsEmpty;
 constexpr int LilyPads = 30001, LilyPadsTask = 10001, FairTicket = 70001;
 
 using OwedRewards = EconomyTest;
+
+/// A save as the game writes it, with these records put in and its checksums made to agree.
+std::string Written(const std::string& save, const std::map<std::string, std::string>& records)
+{
+    auto json = nlohmann::json::parse(save);
+    for (const auto& [key, text] : records)
+        json[key] = text;
+    Engine::SavedValues values;
+    for (const auto& [key, value] : json.items())
+        if (value.is_string())
+            values[key] = value.get<std::string>();
+        else if (value.is_boolean())
+            values[key] = value.get<bool>();
+        else if (value.is_number_integer())
+            values[key] = value.get<int64_t>();
+        else
+            values[key] = value.get<double>();
+    json[std::string(Engine::ChecksumsKey)] = Engine::ChecksumsOf(values);
+    return json.dump();
+}
+
+/// The same save with a record changed on the disk, as damage would: its checksum no longer agrees.
+std::string Damaged(const std::string& save, const std::string& key)
+{
+    auto json = nlohmann::json::parse(save);
+    json[key] = json[key].get<std::string>() + "!";
+    return json.dump();
+}
+
+std::string Without(const std::string& save, const std::string& key)
+{
+    auto json = nlohmann::json::parse(save);
+    json.erase(key);
+    return json.dump();
+}
 
 TEST_F(OwedRewards, ATicketPaysOnce)
 {
@@ -57,6 +93,51 @@ TEST_F(OwedRewards, AWriteInTheMiddleOfPayingNeitherLosesNorRepeatsAnything)
     GameMain::Pending().Pay(GameMain::Pending().Add({{Diamond, 1}, {LilyPads, 1}, {Diamond, 300}}));
     CrashAndRelaunch();
     EXPECT_EQ(Player().Diamond(), UserData{}.Diamond + 301);
+}
+
+// The last write paid 5,000 gold that the one before it still owed. Whatever of the two is damaged, the start pays it
+// once, or loses at most that last write; it never pays it twice.
+TEST_F(OwedRewards, AStartFromDamagedFilesPaysEachRewardOnce)
+{
+    Launch();
+    game->Quit();
+    game.reset();
+    const std::string played = folder.Read("settings.json");
+    const auto wallet = [](int gold) { return ToJson(UserData{.Gold = gold}); };
+    const std::string paid = Written(played, {{"UserData", wallet(5000)}, {"PendingRewards", "[]"}});
+    const std::string owing =
+        Written(played, {{"UserData", wallet(0)}, {"PendingRewards", R"([{"Rewards":[{"x":1,"y":5000}]}])"}});
+    GivenNewPlayer(); // the files below are all there is
+
+    const struct {
+        const char* what;
+        std::string file, backup;
+        int gold;
+    } cases[] = {
+        {"the file lacks what is owed", Without(paid, "PendingRewards"), owing, 5000},
+        {"the file's wallet is damaged after the payment", Damaged(paid, "UserData"), owing, 5000},
+        {"the file put together again", Damaged(paid, "ShopData"), Damaged(owing, "UserData"), 5000},
+        {"the backup put together again", Damaged(paid, "UserData"), Damaged(owing, "ShopData"), 5000},
+        {"a mix with the owed list older than the wallet", Damaged(paid, "PendingRewards"),
+         Damaged(owing, "UserData"), 5000},
+        {"a mix with the wallet older than the owed list", Damaged(paid, "UserData"),
+         Damaged(owing, "PendingRewards"), 0},
+    };
+    for (const auto& in : cases) {
+        SCOPED_TRACE(in.what);
+        folder.Write("settings.json", in.file);
+        folder.Write("settings.json.bak", in.backup);
+        ExpectLog([&] {
+            game.emplace(options);
+            WaitForScene();
+            game->Wait(2);
+        });
+        EXPECT_EQ(Player().Gold(), in.gold);
+        ExpectLog([&] { Relaunch(); });
+        game->Wait(2);
+        EXPECT_EQ(Player().Gold(), in.gold) << "and nothing more at the next start";
+        ExpectLog([&] { game.reset(); });
+    }
 }
 
 TEST_F(OwedRewards, ALevelThatALeftoverBringsWaitsForItsOwnPopUp)
