@@ -13,7 +13,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -343,4 +346,134 @@ TEST_F(Settings, AProcessKilledWhileSavingAlwaysLeavesAWholeFile)
         lastGold = store->GetInt("gold");
         ASSERT_TRUE(store->GetString("padding") == padding(lastGold));
     }
+}
+
+TEST_F(Settings, NothingInTheFolderChangesUntilTheStartHasDecided)
+{
+    SaveGold(1);
+    SaveGold(2);
+    const std::string damaged = R"({"gold": 3)", backup = folder.Read("settings.json.bak");
+    folder.Write("settings.json", damaged);
+    const auto listing = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            files[entry.path().filename()] = folder.Read(entry.path().filename().string());
+        return files;
+    };
+    const auto before = listing();
+    {
+        std::optional<SettingStore> store;
+        LogOf([&] { store.emplace(folder.path, SettingStore::Readers{}, true); });
+        store->SetInt("gold", 4);
+        EXPECT_FALSE(store->Save()) << "the start hasn't decided";
+        for (int frame = 0; frame < 600; ++frame)
+            store->Update(1.0 / 60);
+        EXPECT_EQ(listing(), before);
+    }
+    EXPECT_EQ(listing(), before) << "a start that stops leaves both files as they were";
+
+    std::optional<SettingStore> store;
+    LogOf([&] { store.emplace(folder.path, SettingStore::Readers{}, true); });
+    EXPECT_EQ(store->GetInt("gold"), 1);
+    store->SetInt("gold", 5);
+    LogOf([&] {
+        store->StartWriting();
+        EXPECT_TRUE(store->Save());
+    });
+    EXPECT_EQ(folder.Read("settings.json.damaged-1"), damaged);
+    EXPECT_EQ(folder.Read("settings.json.bak"), backup) << "the backup waits for a file written whole";
+    store->SetInt("gold", 6);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(LoadGold(), 6);
+}
+
+TEST_F(Settings, NothingThatStandsAtTheNamesCanHoldTheStart)
+{
+    SaveGold(1);
+    SaveGold(2);
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> put;
+        const char* aside; ///< the suffix that it is kept under after the first write
+    };
+    const Case cases[] = {
+        {"a pipe", [](const auto& name) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); }, ".stray-1"},
+        {"a link to an endless device",
+         [](const auto& name) { std::filesystem::create_symlink("/dev/zero", name); }, ".stray-1"},
+        {"a folder", [](const auto& name) { std::filesystem::create_directory(name); }, ".stray-1"},
+        {"a file larger than any save",
+         [](const auto& name) { std::ofstream(name) << std::string(Engine::MostSaveBytes + 1, ' '); }, ".damaged-1"},
+    };
+    for (const Case& in : cases)
+        for (const char* name : {"settings.json", "settings.json.bak"}) {
+            SCOPED_TRACE(std::string(in.what) + " at " + name);
+            ScratchFolder saves;
+            for (const char* file : {"settings.json", "settings.json.bak"})
+                saves.Write(file, folder.Read(file));
+            const std::string other = saves.Read(std::string_view(name) == "settings.json" ? "settings.json.bak"
+                                                                                           : "settings.json");
+            std::filesystem::remove(saves.path / name);
+            in.put(saves.path / name);
+            auto start = std::async(std::launch::async, [&] {
+                std::optional<SettingStore> store;
+                LogOf([&] { store.emplace(saves.path); });
+                store->SetInt("written", 1); // so that the save is written, and clears its names
+                LogOf([&] { EXPECT_TRUE(store->Save()); });
+                return store->GetInt("gold");
+            });
+            ASSERT_EQ(start.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the start hung";
+            EXPECT_EQ(start.get(), std::string_view(name) == "settings.json" ? 1 : 2);
+            const std::string aside = std::string(in.aside) == ".damaged-1" ? "settings.json.damaged-1" : name + std::string(in.aside);
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(saves.path / aside))) << aside;
+        }
+}
+
+TEST_F(Settings, AFolderThatTakesNoFileIsRefused)
+{
+    for (const char* place : {"/proc", "/sys/kernel"})
+        if (std::filesystem::exists(place))
+            EXPECT_THAT(ErrorOf([&] { SettingStore store(place); }), HasSubstr("can't use the save folder")) << place;
+}
+
+TEST_F(Settings, OnlyTheNewestTenDamagedCopiesAreKept)
+{
+    SaveGold(1);
+    for (int start = 1; start <= 13; ++start) {
+        folder.Write("settings.json", "damage " + std::to_string(start));
+        LogOf([&] { SaveGold(1); });
+    }
+    for (int number = 1; number <= 13; ++number)
+        EXPECT_EQ(folder.Has("settings.json.damaged-" + std::to_string(number)), number > 3) << number;
+    EXPECT_EQ(folder.Read("settings.json.damaged-13"), "damage 13");
+}
+
+TEST_F(Settings, AFileCutShortGivesUpWhatComesBeforeTheDamage)
+{
+    {
+        SettingStore store(folder.path);
+        for (const char* key : {"a", "b", "c", "d"})
+            store.SetString(key, std::string(key) + " whole");
+        store.SetFloat("volume", 0.3f);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string whole = folder.Read("settings.json");
+    folder.Write("settings.json", whole.substr(0, whole.find("c whole") + 3));
+    std::optional<SettingStore> store;
+    LogOf([&] { store.emplace(folder.path); });
+    EXPECT_EQ(store->Loaded().outcome, SettingStore::LoadReport::Outcome::Mixed);
+    EXPECT_EQ(store->GetString("a"), "a whole");
+    EXPECT_EQ(store->GetString("b"), "b whole");
+    EXPECT_FALSE(store->Has("c")) << "a value cut short is not a shorter value";
+    EXPECT_THAT(store->Loaded().lost, testing::ElementsAre("c", "d", "volume")) << "the file still says what it held";
+}
+
+TEST_F(Settings, AValueThatStillReadsButIsNotWhatWasWrittenIsDamage)
+{
+    SaveGold(51);
+    SaveGold(52);
+    std::string file = folder.Read("settings.json");
+    file.replace(file.find("52"), 2, "92");
+    folder.Write("settings.json", file);
+    EXPECT_THAT(LogOf([&] { EXPECT_EQ(LoadGold(), 51); }), HasSubstr("gold is damaged"));
 }
