@@ -7,6 +7,7 @@
 #include "support/GameTest.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <unistd.h>
 
 namespace Lumbrook {
@@ -89,6 +90,45 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
         ExpectLog([this] { game->Quit(); }); // a damaged backup is kept aside as a whole file takes its place
         game.reset();
         EXPECT_THAT(folder.Read("settings.json"), HasSubstr(std::to_string(in.gold)));
+    }
+}
+
+// A kill leaves the folder as it is at that moment. Each moment of the first ten seconds of a start from a damaged
+// file, started again, must give back the whole progress.
+TEST_F(SaveNoticeTest, AKillAtAnyFrameOfADamagedStartLosesNothing)
+{
+    const std::string good = PlayedSave();
+    const auto folderNow = [this] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            if (entry.is_regular_file())
+                files[entry.path().filename()] = ReadFile(entry.path());
+        return files;
+    };
+    for (const std::string& damaged : {WithDamaged(good, "UserData"), std::string("{\"Gold")}) {
+        folder.Write("settings.json", damaged);
+        folder.Write("settings.json.bak", good);
+        std::set<std::map<std::string, std::string>> moments{folderNow()};
+        ExpectLog([&] {
+            game.emplace(options);
+            for (int frame = 0; frame < 600; ++frame) {
+                game->Frame();
+                moments.insert(folderNow());
+            }
+            game.reset();
+        });
+        EXPECT_GT(moments.size(), 1u) << "the start wrote something";
+        for (const auto& files : moments) {
+            ScratchFolder after;
+            for (const auto& [name, text] : files)
+                after.Write(name, text);
+            ExpectLog([&] {
+                Driver again({.saveFolder = after.path, .assetFolder = options.assetFolder});
+                for (int frame = 0; frame < 120; ++frame)
+                    again.Frame();
+                EXPECT_EQ(GameSetting::CurUserData().Gold, 5853) << files.size() << " files";
+            });
+        }
     }
 }
 
