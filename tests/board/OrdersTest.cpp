@@ -258,6 +258,21 @@ TEST_F(OrdersTest, ADayHasFiveTreasureOrdersOfRisingLevels)
     EXPECT_TRUE(GameMain::BoardMain().IsTreasureTaskNeed(Seed));
 }
 
+TEST_F(OrdersTest, YesterdaysTreasureOrderDeliveredAfterMidnightIsTheFirstOfTheNewDay)
+{
+    player.Level = 4;
+    GivenTable<DRTaskTreasure>({{1, 100, Seed, 1}, {2, 100, Seed, 1}});
+    GivenOrders({.AllTasks = {{3}}, .TreasureNum = 3, .TreasureTask = {1, options.start.ToSeconds()}});
+    Open({{0, 0, Seed + 2}, {0, 1, Seed + 1}});
+    game->ShiftClock(SecondsPerDay - options.start.ToSeconds() % SecondsPerDay);
+    game->Wait(1);
+    Click(DeliverTreasure);
+    EXPECT_EQ(ItemAt({0, 0}), 0);
+    game->Wait(1);
+    EXPECT_EQ(Orders().TreasureNum, 1);
+    EXPECT_TRUE(GameMain::BoardMain().IsTreasureTaskNeed(Seed + 1)) << "four more are owed today";
+}
+
 TEST_F(OrdersTest, AnActivityOrderAddsUpItsRows)
 {
     GivenRows<DRTaskActivity>({{9001, 99, Seed, 2, 10}, {9002, 99, Stone, 3, 20}, {9003, 99, Stone, 9, 1}});

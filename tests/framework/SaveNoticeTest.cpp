@@ -158,9 +158,10 @@ TEST_F(SaveNoticeTest, EveryRecordDamagedAloneComesBackWholeFromTheBackup)
         StartWith(WithDamaged(good, key.c_str()), good, key + " is taken from the backup");
         const auto live = GameSetting::RecordTexts();
         for (const auto& [other, was] : played.items())
-            if (live.contains(other))
+            if (live.contains(other)) {
                 EXPECT_EQ(nlohmann::json::parse(live.at(other)), nlohmann::json::parse(was.get<std::string>()))
                     << other << " after " << key << " was damaged";
+            }
         ++records;
         game->Quit();
         game.reset();

@@ -23,7 +23,7 @@ ChildProcess::ChildProcess(std::vector<std::string> line, const std::filesystem:
     // Under the leak check the window system's libraries report what they keep until the end, from modules that are
     // gone by then, so that no suppression can name them. The game's own leaks are checked by the tests in process.
     const auto command = std::ranges::find_if(line, [](const std::string& word) { return !word.starts_with('-'); });
-    line.insert(command, "LSAN_OPTIONS=detect_leaks=0");
+    line.emplace(command, "LSAN_OPTIONS=detect_leaks=0");
     line.insert(line.begin(), "env");
     std::vector<char*> arguments;
     for (std::string& word : line)

@@ -24,7 +24,7 @@ constexpr int SwipeFrames = 10;
 /// The graphics driver keeps caches until the process ends, and is unloaded before the leak check could name it.
 using GraphicsDriverCaches = __lsan::ScopedDisabler;
 #else
-struct GraphicsDriverCaches { };
+struct [[maybe_unused]] GraphicsDriverCaches { };
 #endif
 
 Button* FindButton(std::string_view path)

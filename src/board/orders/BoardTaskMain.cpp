@@ -179,6 +179,9 @@ void BoardTaskMain::AddTreasureTask(const DRTaskTreasure* row)
 void BoardTaskMain::DoneTreasure()
 {
     const int deliveredId = std::exchange(treasure, nullptr)->TaskId();
+    // On a board left open over midnight, yesterday's order is the first that today counts.
+    if (!TimeUtility::IsToday(Record().TreasureTask.Time))
+        Record().TreasureNum = 0;
     const bool more = ++Record().TreasureNum < GameConstant::TreasureDayNum;
     AddTreasureTask(more ? ResManager::GetOneTreasure(PlayerLevel(), deliveredId) : nullptr);
     GameMain::MainUseDataManager().AddTreasureKey(TaskTreasure::RewardKeys);

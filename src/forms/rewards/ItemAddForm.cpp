@@ -10,7 +10,7 @@ void ItemAddForm::OnOpen(const Argument& userData)
     EffectForm::OnOpen(userData);
     const auto& args = userData.As<ItemAddArgs>();
     ImageItem.Show(args.ShowSprite);
-    NumText.SetText("x" + std::to_string(args.Num));
+    NumText.SetText(fmt::format("x{}", args.Num));
     Panel.SetWorldPosition(args.Position);
     Start(PopUp());
 }

@@ -90,11 +90,10 @@ void LuckyForm::ReflashUI()
 
 void LuckyForm::UpdateTime()
 {
-    if (const int64_t now = TimeUtility::currentTimeSecs(); !updateTime || std::exchange(time, now) == now)
+    if (const int64_t now = TimeUtility::currentTimeSecs(); std::exchange(time, now) == now)
         return;
-    // A countdown that is watched to its very end stays at zero.
-    updateTime = time % SecondsPerDay != 0;
-    const DateTime left = DateTime::FromSeconds(updateTime ? SecondsPerDay - 1 - time % SecondsPerDay : 0);
+    // Whole seconds left, so that the last second of the day reads zero and midnight starts again from the top.
+    const DateTime left = DateTime::FromSeconds(SecondsPerDay - 1 - time % SecondsPerDay);
     CountText.SetText(Localize("Reset after", left.hour, left.minute, left.second));
 }
 

@@ -45,7 +45,6 @@ private:
     RewardTicket prize{};
     int curSelect = 0;
     int64_t time = 0; ///< the second that the countdown shows
-    bool updateTime = true;
     bool isAnim = false;
 };
 

@@ -53,7 +53,7 @@ void TreasureForm::InitState()
 {
     const MainUseDataManager& daily = GameMain::MainUseDataManager();
     const std::vector<int>& treasureDig = daily.TreasureDig();
-    TreasureNumText.SetText("x" + std::to_string(daily.TreasureKeyNum()));
+    TreasureNumText.SetText(fmt::format("x{}", daily.TreasureKeyNum()));
     for (size_t spot = 0; spot < treasureItemList.size(); ++spot)
         treasureItemList[spot].Open(treasureDig.at(spot) > 0);
 

@@ -53,7 +53,7 @@ void ShopItem::Init(const DRShop& row, std::optional<int> stock)
 void ShopItem::ShowGoods(const DRShop& row)
 {
     ItemImage.Show(UIHelper::GetRewardSprite(row.ItemId));
-    BuyNumText.SetText(row.ItemNum > 1 ? "x" + std::to_string(row.ItemNum) : "");
+    BuyNumText.SetText(row.ItemNum > 1 ? fmt::format("x{}", row.ItemNum) : "");
 }
 
 void ShopItem::ShowPrice(const DRShop& row) const

@@ -2,6 +2,8 @@
 
 #include "framework/ui/UIHelper.h"
 
+#include <fmt/format.h>
+
 namespace Lumbrook {
 
 RewardView::RewardView(Mount mount, std::string_view pictureName, std::string_view countName)
@@ -18,7 +20,7 @@ void RewardView::Show(const Sprite* sprite, int count)
 {
     SetActive(true);
     picture.Show(sprite);
-    countText.SetText("x" + std::to_string(count));
+    countText.SetText(fmt::format("x{}", count));
 }
 
 } // namespace Lumbrook

@@ -16,7 +16,7 @@ void TaskItemView::Init(int itemId, int count)
 {
     SetActive(true);
     ItemId = itemId;
-    NeedText.SetText("x" + std::to_string(count));
+    NeedText.SetText(fmt::format("x{}", count));
     if (itemId > GameConstant::FirstItemId)
         ItemImage.Show(UIHelper::GetGameSprite(itemId));
 }

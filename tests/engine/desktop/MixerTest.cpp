@@ -5,33 +5,47 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace Engine {
 namespace {
 
-/// A twentieth of a second of quiet, as 16-bit stereo at 44100 Hz.
-std::string Blip()
+/// A wave file of silence, in 16-bit samples.
+std::string Quiet(double seconds, int rate, int channels)
 {
-    constexpr uint32_t Bytes = 44100 / 20 * 4;
+    const uint32_t length = static_cast<uint32_t>(seconds * rate) * channels * 2;
     const auto number = [](uint32_t value, int size) {
         std::string bytes;
         for (int i = 0; i < size; ++i)
             bytes += static_cast<char>(value >> (8 * i) & 0xFFU);
         return bytes;
     };
-    return "RIFF" + number(36 + Bytes, 4) + "WAVEfmt " + number(16, 4) + number(1, 2) + number(2, 2) + number(44100, 4)
-        + number(44100 * 4, 4) + number(4, 2) + number(16, 2) + "data" + number(Bytes, 4) + std::string(Bytes, '\0');
+    return "RIFF" + number(36 + length, 4) + "WAVEfmt " + number(16, 4) + number(1, 2) + number(channels, 2)
+        + number(rate, 4) + number(rate * channels * 2, 4) + number(channels * 2, 2) + number(16, 2) + "data"
+        + number(length, 4) + std::string(length, '\0');
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 TEST(MixerTest, AVoicePlaysFromTheMomentItIsAskedForEvenWhileItsTuneDecodes)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::unique_ptr<AudioDevice> audio = Desktop::OpenAudio();
     const ScratchFolder folder;
-    folder.Write("blip.wav", Blip());
-    const std::string tune = Desktop::ExecutableFolder() / "Assets/GameMain/Music/Valley.mp3";
+    folder.Write("blip.wav", Quiet(0.05, 44100, 2));
+    // Five minutes that the mixer must resample, which takes several times as long as the blip plays.
+    folder.Write("tune.wav", Quiet(300, 11025, 1));
+    const std::string tune = (folder.path / "tune.wav").string();
+    // Closing the device waits for what it is decoding.
+    const auto tried = std::chrono::steady_clock::now();
+    Desktop::OpenAudio()->Play(0, tune, true);
+    const double decoding = SecondsSince(tried);
 
+    const std::unique_ptr<AudioDevice> audio = Desktop::OpenAudio();
+    const auto asked = std::chrono::steady_clock::now();
     audio->Play(0, tune, true);
     audio->Play(1, tune, true);
     audio->Stop(1);
@@ -42,6 +56,7 @@ TEST(MixerTest, AVoicePlaysFromTheMomentItIsAskedForEvenWhileItsTuneDecodes)
         EXPECT_TRUE(Lumbrook::Eventually([&] { return !audio->IsPlaying(2) && !audio->IsPlaying(3); }))
             << "a short sound ends, and one that can't be read doesn't start";
     });
+    EXPECT_LT(SecondsSince(asked), decoding / 2) << "the blip waited for the tune, in the game or in the mixer";
     EXPECT_THAT(complaint, testing::HasSubstr("could not load " + (folder.path / "missing.wav").string()));
 
     // Time enough to decode the tune.

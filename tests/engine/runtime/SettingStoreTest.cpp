@@ -259,8 +259,9 @@ TEST_F(Settings, WhatStandsInTheWayOfTheSaveIsSetAsideOnce)
 
         const std::string aside = std::string(in.name) + ".stray-1";
         ASSERT_TRUE(saves.Has(aside));
-        if (in.folderInTheWay)
+        if (in.folderInTheWay) {
             EXPECT_EQ(saves.Read(aside + "/keep"), "the player's own file");
+        }
         EXPECT_EQ(SettingStore(saves.path).GetInt("gold"), 4);
     }
 }

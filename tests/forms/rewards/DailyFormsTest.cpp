@@ -52,6 +52,27 @@ protected:
     }
 
     static int SecondsToMidnight() { return static_cast<int>(Day - TimeUtility::currentTimeSecs() % Day); }
+
+    /// Plays on to the start of a second, and from there moves the clock to that many seconds before midnight.
+    void BeforeMidnight(int seconds)
+    {
+        for (const int64_t now = TimeUtility::currentTimeSecs(); TimeUtility::currentTimeSecs() == now;)
+            game->Frame();
+        game->ShiftClock(SecondsToMidnight() - seconds);
+    }
+
+    /// Each countdown that the wheel shows while the seconds pass, in turn.
+    std::vector<std::string> Countdown(double seconds)
+    {
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            game->Frame();
+            for (std::string& text : Driver::Texts())
+                if (text.starts_with("Resets in ") && (shown.empty() || shown.back() != text))
+                    shown.push_back(std::move(text));
+        }
+        return shown;
+    }
 };
 
 class EightDays : public DailyForms {
@@ -252,7 +273,6 @@ TEST_F(DailyForms, AnOpenWheelOrDigFollowsTheChangeOfDay)
     EXPECT_GT(GoldFrom([&] { EXPECT_EQ(Draw("Diamond"), 5); }), 0);
     EXPECT_THAT(Daily().LuckyGots(), IsEmpty());
     EXPECT_TRUE(game->CanClick("LuckyForm/…/FreeBtnObj"));
-    EXPECT_TRUE(Shows("Resets in 00:00:00"));
     Click("LuckyForm/…/CloseBtn");
 
     Daily().AddTreasureKey(2);
@@ -264,6 +284,20 @@ TEST_F(DailyForms, AnOpenWheelOrDigFollowsTheChangeOfDay)
     Dig(1);
     EXPECT_TRUE(Shows("No shovels left! Deliver a treasure order to earn one."));
     EXPECT_THAT(Daily().TreasureDig(), Each(0));
+}
+
+TEST_F(DailyForms, TheWheelCountsDownThroughMidnightAndFromItsVeryFirstSecond)
+{
+    Launch();
+    Open("LotteryBtn");
+    BeforeMidnight(2);
+    EXPECT_THAT(Countdown(3.5),
+                ElementsAre("Resets in 00:00:01", "Resets in 00:00:00", "Resets in 23:59:59", "Resets in 23:59:58"));
+    Click("LuckyForm/…/CloseBtn");
+
+    BeforeMidnight(0);
+    Open("LotteryBtn");
+    EXPECT_THAT(Countdown(1), ElementsAre("Resets in 23:59:59", "Resets in 23:59:58"));
 }
 
 TEST_F(DailyForms, MidnightInPlayStartsTheNewDayAsAStartWould)

@@ -211,17 +211,20 @@ TEST_F(OwedRewards, ALargeLegalSumComesOverFramesThatStayShort)
         longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     };
     timed([&] { game.emplace(options); });
-    int frames = 0;
-    for (; std::ssize(RewardBar()) < Tickets * Pieces && frames < 60 * 60; ++frames)
+    int paying = 0; // the frames that paid something, not those that loaded
+    for (int frame = 0; std::ssize(RewardBar()) < Tickets * Pieces && frame < 60 * 60; ++frame) {
+        const auto before = std::ssize(RewardBar());
         timed([&] { game->Frame(); });
+        paying += std::ssize(RewardBar()) > before;
+    }
     EXPECT_LT(longest, ShortFrame);
-    EXPECT_GT(frames, 2) << "it was spread";
+    EXPECT_GT(paying, 2) << "it was spread";
     EXPECT_EQ(Driver::ProcedureName(), "ProcedureMain");
 
     game->Wait(1);
     Relaunch();
     EXPECT_EQ(std::ssize(RewardBar()), Tickets * Pieces) << "paid once";
-    fmt::print("longest frame {:.1f} ms, {} frames\n", longest * 1000, frames);
+    fmt::print("longest frame {:.1f} ms, {} paying frames\n", longest * 1000, paying);
 }
 
 } // namespace
