@@ -1,7 +1,7 @@
+#include "engine/core/Files.h"
 #include "engine/desktop/Desktop.h"
 #include "support/Faults.h"
 #include "support/RealWindow.h"
-#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -28,21 +28,20 @@ TEST(MixerTest, AVoicePlaysFromTheMomentItIsAskedForEvenWhileItsTuneDecodes)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::unique_ptr<AudioDevice> audio = Desktop::OpenAudio();
-    const ScratchFolder folder;
-    folder.Write("blip.wav", Blip());
-    const std::string tune = Desktop::ExecutableFolder() / "Assets/GameMain/Music/Valley.mp3";
+    const std::filesystem::path valley = Desktop::ExecutableFolder() / "Assets/GameMain/Music/Valley.mp3";
+    const SoundFile tune(valley, ReadFile(valley));
 
     audio->Play(0, tune, true);
     audio->Play(1, tune, true);
     audio->Stop(1);
-    audio->Play(2, (folder.path / "blip.wav").string(), false);
+    audio->Play(2, SoundFile("blip.wav", Blip()), false);
     std::string complaint = LogOf([&] {
-        audio->Play(3, (folder.path / "missing.wav").string(), false);
+        audio->Play(3, SoundFile("noise.wav", "RIFF and then nothing"), false);
         EXPECT_TRUE(audio->IsPlaying(0));
         EXPECT_TRUE(Lumbrook::Eventually([&] { return !audio->IsPlaying(2) && !audio->IsPlaying(3); }))
-            << "a short sound ends, and one that can't be read doesn't start";
+            << "a short sound ends, and one that can't be decoded doesn't start";
     });
-    EXPECT_THAT(complaint, testing::HasSubstr("could not load " + (folder.path / "missing.wav").string()));
+    EXPECT_THAT(complaint, testing::HasSubstr("could not load noise.wav"));
 
     // Time enough to decode the tune.
     for (int look = 0; look < 20; ++look) {

@@ -72,13 +72,6 @@ constexpr std::string_view Rows = "\x02"
                                   "\x01"
                                   "f";
 
-/// Only reads its file by the name of it, as a font or a sound does; it names one more.
-struct Named {
-    explicit Named(const std::filesystem::path& file) : file(file) { }
-    std::vector<std::filesystem::path> Files() const { return {file.parent_path() / "page.png"}; }
-    std::filesystem::path file;
-};
-
 TEST_F(ResourceServiceTest, AFileThatIsNotAsItWasBuiltIsRefusedAndNamed)
 {
     const struct {
@@ -117,8 +110,6 @@ TEST_F(ResourceServiceTest, OnlyFilesOfTheBuiltFolderAreRead)
 {
     folder.Write("secret.txt", "secret");
     Build("Sounds/pop.wav", "RIFF");
-    Build("page.png", "PNG");
-    Build("atlas.txt", "index");
     folder.Write("Game/stray.txt", "stray");
     Load(owner, "../secret.txt", 0);
     Load(owner, "Sounds/../../secret.txt", 0);
@@ -130,18 +121,6 @@ TEST_F(ResourceServiceTest, OnlyFilesOfTheBuiltFolderAreRead)
                             HasSubstr("Sounds/../../secret.txt: the name leads outside"),
                             HasSubstr("Sounds//etc/hostname: the name leads outside"),
                             HasSubstr("Game/stray.txt: not among the files that were built")));
-
-    // Files that the game doesn't read itself are checked all the same.
-    failures.clear();
-    folder.Write("Game/Sounds/pop.wav", "RIFX");
-    folder.Write("Game/page.png", "");
-    Load<Named>(owner, "Sounds/pop.wav", 0);
-    Load<Named>(owner, "atlas.txt", 0);
-    resources.Update();
-    EXPECT_THAT(failures,
-                ElementsAre(HasSubstr("Game/Sounds/pop.wav: changed since it was built"),
-                            HasSubstr("Game/page.png: 0 bytes where 3 were built")));
-    EXPECT_THAT(loaded, ElementsAre());
 }
 
 TEST_F(ResourceServiceTest, WithoutItsListOfFilesNothingIsRead)
