@@ -1,6 +1,7 @@
 #include "engine/runtime/ResourceService.h"
 
 #include "engine/core/Owner.h"
+#include "engine/core/PixelFile.h"
 #include "support/BuiltFiles.h"
 #include "support/Faults.h"
 #include "support/ScratchFolder.h"
@@ -121,6 +122,46 @@ TEST_F(ResourceServiceTest, OnlyFilesOfTheBuiltFolderAreRead)
                             HasSubstr("Sounds/../../secret.txt: the name leads outside"),
                             HasSubstr("Sounds//etc/hostname: the name leads outside"),
                             HasSubstr("Game/stray.txt: not among the files that were built")));
+}
+
+TEST_F(ResourceServiceTest, APictureIsReadOnceAtTheSizeDrawnAndDrawnFromTheBytesThatWereChecked)
+{
+    const std::string full = PixelFile::Write({2, 2}, std::vector<uint8_t>(16, 1));
+    const std::string single = PixelFile::Write({1, 1}, std::vector<uint8_t>(4, 2));
+    for (const bool doubleSize : {false, true}) {
+        SCOPED_TRACE(doubleSize ? "double size" : "single size");
+        const std::string drawn = doubleSize ? "page.pixels" : "page@1x.pixels";
+        const std::string other = doubleSize ? "page@1x.pixels" : "page.pixels";
+        Build("Atlas.xml",
+              R"(<atlas><page file="page.pixels" size="2 2"><sprite name="dot" rect="0 0 2 2" size="1 1"/>)"
+              "</page></atlas>");
+        Build("page.pixels", full);
+        Build("page@1x.pixels", single);
+        Build("Sky.pixels", full);
+        Build("Sky@1x.pixels", single);
+        folder.Write("Game/" + other, "not drawn, so not read");
+        folder.Write("Game/Sky.pixels", "");
+        folder.Write("Game/Sky@1x.pixels", "");
+
+        ResourceService resources{folder.path, "Assets/Game"};
+        resources.doubleSize = doubleSize;
+        const Texture& page = *resources.Get<Atlas>("Assets/Game/Atlas.xml").Find("dot")->texture;
+        folder.Write("Game/" + drawn, "changed after it was read");
+        EXPECT_EQ(page.read(doubleSize), doubleSize ? full : single);
+
+        // Drawn at the other size after all, it is read then, and checked all the same.
+        int lastSaves = 0;
+        resources.beforeLateFailure = [&] { ++lastSaves; };
+        EXPECT_THAT(ErrorOf([&] { page.read(!doubleSize); }), HasSubstr("Game/" + other + ": 22 bytes where"));
+        EXPECT_THAT(ErrorOf([&] { page.read(doubleSize); }), HasSubstr("Game/" + drawn + ": 25 bytes where"))
+            << "handed over once";
+        EXPECT_EQ(lastSaves, 2);
+
+        Build(drawn, doubleSize ? full : single);
+        Build("Sky.pixels", full);
+        Build("Sky@1x.pixels", single);
+        EXPECT_EQ(resources.Get<WholeTexture>("Assets/Game/Sky.pixels").sprite.size, Vec2(1)) << "at either size";
+    }
 }
 
 TEST_F(ResourceServiceTest, WithoutItsListOfFilesNothingIsRead)
