@@ -137,13 +137,15 @@ std::filesystem::path LinkAssetsBut(const ScratchFolder& folder, const std::file
 {
     const std::filesystem::path real = Desktop::ExecutableFolder() / "Assets/GameMain";
     const std::filesystem::path assets = folder.path / "Assets/GameMain";
-    std::filesystem::create_directories(assets / own.parent_path());
-    for (const auto& entry : std::filesystem::directory_iterator(real))
-        if (entry.path().filename() != own.parent_path())
-            std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
-    for (const auto& entry : std::filesystem::directory_iterator(real / own.parent_path()))
-        if (entry.path().filename() != own.filename())
-            std::filesystem::create_symlink(entry.path(), assets / own.parent_path() / entry.path().filename());
+    // Each folder on the way to it is a real one, with links to all else that it holds.
+    std::filesystem::path way;
+    for (const std::filesystem::path& step : own) {
+        std::filesystem::create_directories(assets / way);
+        for (const auto& entry : std::filesystem::directory_iterator(real / way))
+            if (entry.path().filename() != step)
+                std::filesystem::create_symlink(entry.path(), assets / way / entry.path().filename());
+        way /= step;
+    }
     return assets;
 }
 
@@ -256,6 +258,48 @@ TEST(CommandLineTest, ATableDamagedSinceItWasBuiltIsNamedAndCostsNoProgress)
                 HasSubstr(fmt::format("{}: {} bytes where {} were built", (assets / "DataTables/Task.bytes").string(),
                                       cut, tasks.size())));
     EXPECT_TRUE(folder.Read("settings.json") == save) << "byte for byte";
+}
+
+TEST(CommandLineTest, APictureOrSoundDamagedSinceItWasBuiltEndsTheStartWithItsName)
+{
+    const std::filesystem::path real = Desktop::ExecutableFolder() / "Assets/GameMain";
+    const auto flipped = [&](const std::string& name) {
+        std::string bytes = ReadFile(real / name);
+        bytes[bytes.size() / 2] ^= 1;
+        return bytes;
+    };
+    const std::string gamePage = "Sprites/SpriteAtlas/GameSpriteAtlas_0@1x.pixels";
+    const struct {
+        std::string file, bytes, complaint;
+    } cases[] = {
+        {"Sprites/SpriteAtlas/MainSceneAtlas_0@1x.pixels", flipped("Sprites/SpriteAtlas/MainSceneAtlas_0@1x.pixels"),
+         "changed since it was built"},
+        {"Sprites/SpriteAtlas/UISpriteAtlas_0@1x.pixels", ReadFile(real / gamePage),
+         fmt::format("{} bytes where", std::filesystem::file_size(real / gamePage))},
+        {"Textures/UI_background2@1x.png", flipped("Textures/UI_background2@1x.png"), "changed since it was built"},
+        {"Textures/Splash@1x.png", flipped("Textures/Splash@1x.png"), "changed since it was built"},
+        {"Sounds/Merge_2.wav", flipped("Sounds/Merge_2.wav"), "changed since it was built"},
+        {"Music/Workbench.mp3", flipped("Music/Workbench.mp3"), "changed since it was built"},
+    };
+    for (const auto& [file, bytes, complaint] : cases) {
+        const ScratchFolder folder;
+        folder.Write("settings.json", ReadFile(LUMBROOK_SAVES "/finished.json"));
+        Driver earlier({.saveFolder = folder.path, .assetFolder = Desktop::ExecutableFolder() / "Assets"});
+        earlier.Wait(1);
+        earlier.Quit();
+        const std::string save = folder.Read("settings.json");
+
+        const std::filesystem::path assets = LinkAssetsBut(folder, file);
+        folder.Write("Assets/GameMain/" + file, bytes);
+        // A window small enough for the pictures at single size.
+        ChildProcess process({"-uDISPLAY", "-uWAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                              "timeout", "60", Desktop::ExecutableFolder() / "lumbrook", "--size=375x667", "--assets",
+                              folder.path / "Assets", "--save-dir", folder.path},
+                             folder.path / "log");
+        EXPECT_EQ(process.Wait(), 1) << file;
+        EXPECT_THAT(folder.Read("log"), HasSubstr(fmt::format("{}: {}", (assets / file).string(), complaint)));
+        EXPECT_TRUE(folder.Read("settings.json") == save) << file << ", byte for byte";
+    }
 }
 
 /// No two pieces are alike, so none can merge. Those of rows 5 and 6 are a clock: one after another is moved two rows

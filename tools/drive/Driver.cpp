@@ -42,12 +42,12 @@ Vec2 PixelOfScreen(Vec2 point)
 
 } // namespace
 
-void Driver::Ear::Play(int, const std::string& file, bool)
+void Driver::Ear::Play(int, const SoundFile& sound, bool)
 {
     constexpr size_t Memory = 256;
     if (heard.size() == Memory)
         heard.erase(heard.begin());
-    heard.push_back(std::filesystem::path(file).stem());
+    heard.push_back(std::filesystem::path(sound.file).stem());
 }
 
 Driver::Driver(const Options& options) : options(options), clock(options.start), random(options.seed)

@@ -39,7 +39,7 @@ public:
 
     /// Keeps the names of the sounds instead of playing them.
     struct Ear final : AudioDevice {
-        void Play(int voice, const std::string& file, bool loop) override;
+        void Play(int voice, const SoundFile& sound, bool loop) override;
         std::vector<std::string> heard; ///< the latest, oldest first
     };
 

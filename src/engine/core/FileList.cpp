@@ -95,6 +95,14 @@ const FileFacts* FileList::Find(std::string_view path) const
     return found == files.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> FileList::Below(std::string_view folder) const
+{
+    std::vector<std::string> paths;
+    for (auto file = files.lower_bound(folder); file != files.end() && file->first.starts_with(folder); ++file)
+        paths.push_back(file->first);
+    return paths;
+}
+
 void FileList::Remove(std::string_view path)
 {
     if (const auto found = files.find(path); found != files.end())

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -36,6 +37,8 @@ public:
     std::string Text() const;
 
     const FileFacts* Find(std::string_view path) const;
+    /// The paths that start with `folder`, in order.
+    std::vector<std::string> Below(std::string_view folder) const;
     void Set(const std::string& path, const FileFacts& facts) { files[path] = facts; }
     void Remove(std::string_view path);
 

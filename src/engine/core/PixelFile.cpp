@@ -4,6 +4,8 @@
 
 #include <zstd.h>
 
+#include <memory>
+
 namespace Engine::PixelFile {
 namespace {
 
@@ -43,8 +45,12 @@ std::string Write(glm::ivec2 size, std::span<const uint8_t> rgba)
     PutNumber(bytes, size.x);
     PutNumber(bytes, size.y);
     bytes.resize(HeaderSize + ZSTD_compressBound(rgba.size()));
+    // The frame ends with a checksum of the pixels, which unpacking them checks.
+    const std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> packer(ZSTD_createCCtx(), &ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, Compression);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
     const size_t packed =
-        ZSTD_compress(&bytes[HeaderSize], bytes.size() - HeaderSize, rgba.data(), rgba.size(), Compression);
+        ZSTD_compress2(packer.get(), &bytes[HeaderSize], bytes.size() - HeaderSize, rgba.data(), rgba.size());
     if (ZSTD_isError(packed))
         throw Error("could not pack a picture: {}", ZSTD_getErrorName(packed));
     bytes.resize(HeaderSize + packed);

@@ -1,6 +1,6 @@
 // Pictures kept as the graphics driver takes them, which read several times faster than PNG: a header of eight bytes
 // that name the format, the width and the height as 32-bit little-endian numbers, and then straight-alpha RGBA rows,
-// from the top left, as one zstd frame.
+// from the top left, as one zstd frame with the checksum of its content.
 #pragma once
 
 #include "engine/core/Math.h"

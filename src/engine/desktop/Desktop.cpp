@@ -17,7 +17,7 @@ constexpr int BufferFrames = 1024;
 /// for it.
 class Sound {
 public:
-    explicit Sound(std::string file) : decoding(std::async(std::launch::async, Decode, std::move(file))) { }
+    explicit Sound(const SoundFile& sound) : decoding(std::async(std::launch::async, Decode, sound)) { }
 
     /// Null until it is decoded, and if it can't be.
     Mix_Chunk* Chunk()
@@ -29,11 +29,13 @@ public:
     bool Decoding() const { return decoding.valid(); }
 
 private:
-    static Sdl::Owned<Mix_Chunk> Decode(const std::string& file)
+    static Sdl::Owned<Mix_Chunk> Decode(const SoundFile& sound)
     {
-        Sdl::Owned<Mix_Chunk> chunk(Mix_LoadWAV(file.c_str()));
+        const std::string& bytes = *sound.bytes;
+        Sdl::Owned<Mix_Chunk> chunk(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
         if (!chunk)
-            Log("could not load {}: {}", file, Mix_GetError());
+            Log("could not load {}: {}", sound.file, Mix_GetError());
         SDL_TLSCleanup(); // what SDL keeps for this thread, such as its error, which it would otherwise leave behind
         return chunk;
     }
@@ -54,10 +56,10 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO); // which opening the device started
     }
 
-    void Play(int voice, const std::string& file, bool loop) override
+    void Play(int voice, const SoundFile& sound, bool loop) override
     {
         Mix_HaltChannel(voice);
-        waiting[voice] = {&sounds.try_emplace(file, file).first->second, loop};
+        waiting[voice] = {&sounds.try_emplace(sound.file, sound).first->second, loop};
         StartDecoded();
     }
 

@@ -1,6 +1,5 @@
 #include "engine/desktop/Display.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/PixelFile.h"
 #include "engine/desktop/ScratchPage.h"
 #include "engine/scene/Stage.h"
@@ -14,9 +13,6 @@
 namespace Engine {
 namespace {
 
-/// Up to this many pixels to an interface unit, pictures at single size are the sharper choice, and a quarter the
-/// memory.
-constexpr float SingleSizeLimit = 1.1f;
 constexpr glm::ivec2 SmallestWindow{225, 400};
 
 class Video {
@@ -113,7 +109,7 @@ struct Display::State {
             return own;
         auto& loaded = textures[texture.file];
         if (!loaded)
-            loaded = Upload(Decode(FileOf(texture)));
+            loaded = Upload(Decode(texture.file, texture.read(doubleSize)));
         return loaded.get();
     }
 
@@ -127,7 +123,8 @@ struct Display::State {
         for (const DrawList::Batch& batch : list.Batches()) {
             const Texture& texture = *batch.texture;
             if (!scratch.PixelsOf(texture) && !textures.contains(texture.file) && !decoding.contains(texture.file))
-                decoding.emplace(texture.file, std::async(std::launch::async, Decode, FileOf(texture)));
+                decoding.emplace(texture.file,
+                                 std::async(std::launch::async, Decode, texture.file, texture.read(doubleSize)));
         }
         while (!decoding.empty())
             for (auto entry = decoding.begin(); entry != decoding.end();)
@@ -138,19 +135,11 @@ struct Display::State {
                     ++entry;
     }
 
-    /// The file of a texture at the size that the window shows it.
-    std::string FileOf(const Texture& texture) const
-    {
-        std::filesystem::path half = texture.file;
-        half.replace_filename(half.stem().string() + "@1x" + half.extension().string());
-        return !doubleSize && std::filesystem::exists(half) ? half.string() : texture.file;
-    }
-
-    static Sdl::Owned<SDL_Surface> Decode(const std::string& file)
+    static Sdl::Owned<SDL_Surface> Decode(const std::string& file, const std::string& bytes)
     {
         if (!file.ends_with(PixelFile::Extension))
-            return Sdl::Own(IMG_Load(file.c_str()), "could not load " + file);
-        const std::string bytes = ReadFile(file);
+            return Sdl::Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                            "could not load " + file);
         const glm::ivec2 size = PixelFile::SizeOf(bytes, file);
         // In the byte order of a PNG that SDL_image has read, so that it goes to the driver the same way.
         auto picture = Sdl::Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32),
@@ -208,8 +197,7 @@ void Display::Sleep(double seconds, bool wakeForEvents)
 
 const DrawList& Display::Build(Stage& stage)
 {
-    const bool doubleSize = stage.fineTextures && stage.PixelsPerUnit() > SingleSizeLimit;
-    if (std::exchange(state->doubleSize, doubleSize) != doubleSize) {
+    if (const bool doubleSize = stage.DoubleSize(); std::exchange(state->doubleSize, doubleSize) != doubleSize) {
         state->textures.clear();
         state->scratch.Clear();
     }

@@ -81,13 +81,15 @@ void ScratchPage::Clear()
 TTF_Font& ScratchPage::FaceFor(const Font& font, char32_t character, int pixelSize)
 {
     TTF_Font* found = nullptr;
-    for (const std::string& file : font.faces) {
-        auto& face = faces[file];
-        if (!face) {
-            face = Sdl::Own(TTF_OpenFont(file.c_str(), pixelSize), file);
-            TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+    for (const FontFile& file : font.faces) {
+        auto& face = faces[file.file];
+        if (!face.font) {
+            face.bytes = file.bytes;
+            const auto size = static_cast<int>(face.bytes->size());
+            face.font = Sdl::Own(TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes->data(), size), 1, pixelSize), file.file);
+            TTF_SetFontHinting(face.font.get(), TTF_HINTING_NONE);
         }
-        found = face.get();
+        found = face.font.get();
         if (TTF_GlyphIsProvided32(found, character) != 0)
             break;
     }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 
 namespace Engine {
@@ -39,7 +40,13 @@ private:
     int shelfHeight = 0;
     int generation = 1;
 
-    std::map<std::string, Sdl::Owned<TTF_Font>> faces;
+    /// A face reads its file's bytes as it goes.
+    struct Face {
+        std::shared_ptr<const std::string> bytes;
+        Sdl::Owned<TTF_Font> font;
+    };
+
+    std::map<std::string, Face> faces;
     std::map<char32_t, float> advances;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
     std::map<std::string, Sprite> greys;

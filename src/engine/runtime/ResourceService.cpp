@@ -6,6 +6,12 @@
 #include <utility>
 
 namespace Engine {
+namespace {
+
+/// What the name of a picture's copy at single size adds to the stem.
+constexpr std::string_view SingleSize = "@1x";
+
+} // namespace
 
 const FileFacts& ResourceService::Recorded(std::string_view path)
 {
@@ -13,6 +19,15 @@ const FileFacts& ResourceService::Recorded(std::string_view path)
     if (const FileFacts* facts = Record().Find(Listed(file)))
         return *facts;
     throw Error("{}: not among the files that were built", file.string());
+}
+
+std::vector<std::string> ResourceService::Built(std::string_view folder)
+{
+    std::vector<std::string> paths;
+    for (const std::string& listed : Record().Below(fmt::format("{}/", folder)))
+        if (!std::filesystem::path(listed).stem().string().ends_with(SingleSize))
+            paths.push_back(fmt::format("{}/{}", root, listed));
+    return paths;
 }
 
 std::filesystem::path ResourceService::FileOf(std::string_view path) const
@@ -31,6 +46,36 @@ std::string ResourceService::Read(const std::filesystem::path& file)
     std::string bytes = ReadFile(file);
     list.Check(path, bytes, file.string());
     return bytes;
+}
+
+std::filesystem::path ResourceService::Drawn(const std::filesystem::path& picture, bool drawnDouble)
+{
+    std::filesystem::path single = picture;
+    single.replace_filename(fmt::format("{}{}{}", picture.stem().string(), SingleSize, picture.extension().string()));
+    return !drawnDouble && Record().Find(Listed(single)) ? single : picture;
+}
+
+const std::string& ResourceService::ReadAhead(const std::filesystem::path& picture)
+{
+    const std::filesystem::path file = Drawn(picture, doubleSize);
+    auto found = readAhead.find(file);
+    if (found == readAhead.end())
+        found = readAhead.emplace(file, Read(file)).first;
+    return found->second;
+}
+
+std::string ResourceService::Take(const std::filesystem::path& picture, bool drawnDouble)
+{
+    const std::filesystem::path file = Drawn(picture, drawnDouble);
+    if (const auto found = readAhead.find(file); found != readAhead.end())
+        return std::move(readAhead.extract(found).mapped());
+    try {
+        return Read(file);
+    } catch (const Error&) {
+        if (beforeLateFailure)
+            beforeLateFailure();
+        throw;
+    }
 }
 
 std::string ResourceService::Listed(const std::filesystem::path& file) const

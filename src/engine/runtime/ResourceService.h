@@ -5,6 +5,7 @@
 #include "engine/core/FileList.h"
 #include "engine/core/Files.h"
 #include "engine/core/Handle.h"
+#include "engine/scene/Sprite.h"
 
 #include <filesystem>
 #include <functional>
@@ -18,9 +19,10 @@
 
 namespace Engine {
 
-/// Any file, as its bytes. Every other kind of asset is likewise a type constructed from its file and the bytes of it,
-/// or from its file alone when something else reads it later. One that names further files, as an atlas names its
-/// pages, lists them in `Files()`.
+/// Any file, as its bytes. Every other kind of asset is likewise a type constructed from its file and the bytes of it.
+/// A picture is constructed from the bytes of the file that is drawn at the size of the moment, and whether that is
+/// double size. One that has textures, as an atlas has its pages, gives them in `Textures()`: each is read at once at
+/// the size of the moment, and its bytes are kept until the renderer takes them.
 struct TextAsset {
     TextAsset(const std::filesystem::path&, std::string bytes) : text(std::move(bytes)) { }
     std::string text;
@@ -38,6 +40,12 @@ public:
 
     /// The variant for the language in use. No asset has one yet: languages have folders of their own.
     std::string currentVariant;
+
+    /// Whether pictures are drawn at double size. The runtime keeps it as the stage is.
+    bool doubleSize = false;
+    /// Runs before the error of a picture that is read only as it is drawn, which ends the run: once the game is
+    /// under way, the moment for a last save.
+    std::function<void()> beforeLateFailure;
 
     /// Nothing is called if the owner's life has ended by then.
     template <class Asset>
@@ -69,6 +77,9 @@ public:
 
     /// What the asset builder recorded of the file. Throws like a load if it is not recorded.
     const FileFacts& Recorded(std::string_view path);
+    /// The asset paths of the files that were built in a folder of the root, such as "Sounds", but for the copies of
+    /// pictures at single size.
+    std::vector<std::string> Built(std::string_view folder);
 
     std::filesystem::path FileOf(std::string_view path) const;
     void Update();
@@ -91,21 +102,27 @@ private:
     std::shared_ptr<const void> Make(const std::string& path)
     {
         const std::filesystem::path file = FileOf(path);
-        std::shared_ptr<const Asset> asset;
-        if constexpr (std::is_constructible_v<Asset, const std::filesystem::path&, std::string>)
-            asset = std::make_shared<const Asset>(file, Read(file));
-        else {
-            Read(file);
-            asset = std::make_shared<const Asset>(file);
-        }
-        if constexpr (requires { asset->Files(); })
-            for (const std::filesystem::path& named : asset->Files())
-                Read(named);
+        std::shared_ptr<Asset> asset;
+        if constexpr (std::is_constructible_v<Asset, const std::filesystem::path&, std::string_view, bool>)
+            asset = std::make_shared<Asset>(file, ReadAhead(file), doubleSize);
+        else
+            asset = std::make_shared<Asset>(file, Read(file));
+        if constexpr (requires { asset->Textures(); })
+            for (Texture& texture : asset->Textures()) {
+                texture.read = [this, page = texture.file](bool drawnDouble) { return Take(page, drawnDouble); };
+                ReadAhead(texture.file);
+            }
         return asset;
     }
 
     /// The bytes of a file below the root, once they have proved to be those that were built.
     std::string Read(const std::filesystem::path& file);
+    /// The picture at single size where it is drawn so and was built so, or else the one at double size.
+    std::filesystem::path Drawn(const std::filesystem::path& picture, bool drawnDouble);
+    /// Reads the file that is drawn for the picture now, and keeps the bytes for the renderer.
+    const std::string& ReadAhead(const std::filesystem::path& picture);
+    /// Hands over the bytes of the file drawn for the picture at that size: those read ahead, or else read now.
+    std::string Take(const std::filesystem::path& picture, bool drawnDouble);
     /// Its path in the root folder. Throws for one that leads outside.
     std::string Listed(const std::filesystem::path& file) const;
     const FileList& Record();
@@ -114,6 +131,7 @@ private:
     std::string root;
     std::optional<FileList> record;
     std::map<Key, std::shared_ptr<const void>> cache;
+    std::map<std::filesystem::path, std::string> readAhead;
     std::vector<Request> requests;
 };
 

@@ -21,6 +21,7 @@ Runtime::Runtime(const Surroundings& outside, std::string assetRoot, SettingStor
 void Runtime::Update(float elapseSeconds)
 {
     // What was asked for and announced in the last frame comes first, so that this frame's input meets all of it.
+    resources->doubleSize = stage->DoubleSize();
     resources->Update();
     events->Update();
     touch->Update();

@@ -8,19 +8,6 @@
 #include <span>
 
 namespace Engine {
-namespace {
-
-/// The device decodes the file itself.
-struct SoundFile {
-    explicit SoundFile(const std::filesystem::path& path) : file(path)
-    {
-        if (!std::filesystem::is_regular_file(path))
-            throw Error("{}: no such sound", file);
-    }
-    std::string file;
-};
-
-} // namespace
 
 void SoundService::AddGroup(std::string name, int voiceCount)
 {
@@ -45,7 +32,7 @@ int SoundService::PlaySound(const std::string& asset, std::string_view group, in
         loading[serialId], asset, assetPriority,
         [=, this](const SoundFile& sound) {
             loading.erase(serialId);
-            Begin(serialId, sound.file, *home, params);
+            Begin(serialId, sound, *home, params);
         },
         [this, serialId](const std::string& reason) {
             loading.erase(serialId);
@@ -54,7 +41,7 @@ int SoundService::PlaySound(const std::string& asset, std::string_view group, in
     return serialId;
 }
 
-void SoundService::Begin(int serialId, const std::string& file, const SoundGroup& group, const PlaySoundParams& params)
+void SoundService::Begin(int serialId, const SoundFile& sound, const SoundGroup& group, const PlaySoundParams& params)
 {
     const auto claim = [](const Voice& v) { return std::tuple(v.serialId != 0, v.params.priority, v.serialId); };
     Voice& voice = *std::ranges::min_element(std::span(voices).subspan(group.firstVoice, group.voiceCount), {}, claim);
@@ -65,7 +52,7 @@ void SoundService::Begin(int serialId, const std::string& file, const SoundGroup
     voice = {serialId, &group, params, fades ? 0.f : 1.f, fades ? 1 / params.fadeInSeconds : 0};
     const auto index = static_cast<int>(&voice - voices.data());
     Mix(index);
-    device.Play(index, file, params.loop);
+    device.Play(index, sound, params.loop);
 }
 
 void SoundService::StopSound(int serialId, float fadeOutSeconds)

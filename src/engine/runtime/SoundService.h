@@ -53,7 +53,7 @@ private:
         float fadePerSecond = 0;
     };
 
-    void Begin(int serialId, const std::string& file, const SoundGroup& group, const PlaySoundParams& params);
+    void Begin(int serialId, const SoundFile& sound, const SoundGroup& group, const PlaySoundParams& params);
     void Mix(int index) const;
     void Free(int index);
 

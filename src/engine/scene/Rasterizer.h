@@ -4,20 +4,26 @@
 #include "engine/scene/Sprite.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
+/// A font's file, as its bytes, which the renderer keeps for as long as it keeps the face.
 struct FontFile {
-    explicit FontFile(const std::filesystem::path& path);
+    FontFile(const std::filesystem::path& file, std::string bytes)
+        : file(file.string()), bytes(std::make_shared<const std::string>(std::move(bytes)))
+    {
+    }
 
     std::string file;
+    std::shared_ptr<const std::string> bytes;
 };
 
 /// Each character comes from the first face that has it.
 struct Font {
-    std::vector<std::string> faces;
+    std::vector<FontFile> faces;
 };
 
 struct Glyph {

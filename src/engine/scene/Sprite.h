@@ -5,16 +5,21 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Engine {
 
-/// Names a picture file. The renderer reads the pixels when it first draws them.
+/// Names a picture file at twice interface size. The renderer takes the pixels when it first draws them, at that size
+/// or from the file at single size beside it.
 struct Texture {
     std::string file;
+    /// The bytes of the file that is drawn at that size, once they have proved to be those that were built. Throws an
+    /// Error that names the file.
+    std::function<std::string(bool doubleSize)> read;
 };
 
 struct Sprite {
@@ -30,11 +35,14 @@ struct Sprite {
     Rect Bounds() const { return {-size * pivot, size * (1.f - pivot)}; }
 };
 
-/// A sprite made of a whole picture file, which is at twice interface size.
+/// A sprite made of a whole picture file, which is at twice interface size. It is sized by `picture`, the bytes of
+/// the file or of the one beside it at single size, as `doubleSize` tells.
 class WholeTexture {
 public:
-    explicit WholeTexture(const std::filesystem::path& file);
+    WholeTexture(const std::filesystem::path& file, std::string_view picture, bool doubleSize);
     WholeTexture(const WholeTexture&) = delete;
+
+    std::span<Texture> Textures() { return {&texture, 1}; }
 
     Sprite sprite;
 
@@ -42,14 +50,15 @@ private:
     Texture texture;
 };
 
+/// Its index names the pages and gives their sizes.
 class Atlas {
 public:
-    explicit Atlas(const std::filesystem::path& file);
+    Atlas(const std::filesystem::path& file, std::string_view index);
     Atlas(const Atlas&) = delete;
 
     const Sprite* Find(std::string_view name) const;
     /// The pages.
-    std::vector<std::filesystem::path> Files() const;
+    std::deque<Texture>& Textures() { return pages; }
 
 private:
     std::deque<Texture> pages;
@@ -57,7 +66,7 @@ private:
 };
 
 struct Material {
-    explicit Material(const std::filesystem::path& file);
+    Material(const std::filesystem::path& file, std::string_view bytes);
 
     bool grey;
 };

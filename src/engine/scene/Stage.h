@@ -34,6 +34,9 @@ public:
     /// No desktop window has a notch.
     Rect SafeArea() const { return Screen(); }
     float PixelsPerUnit() const { return pixelsPerUnit; }
+    /// Whether pictures are drawn at twice interface size. Up to a little over a pixel to a unit, those at single size
+    /// are the sharper choice, and a quarter the memory.
+    bool DoubleSize() const { return fineTextures && pixelsPerUnit > 1.1f; }
     Transform ScreenToWindow() const;
 
     /// The root of a layer, made on first use.

@@ -7,6 +7,7 @@
 #include "data/GameSetting.h"
 #include "data/ResManager.h"
 #include "data/Tables.h"
+#include "engine/runtime/AudioDevice.h"
 #include "engine/runtime/SettingStore.h"
 #include "framework/GameConstant.h"
 #include "framework/GameMain.h"
@@ -46,8 +47,22 @@ Font MainFont()
 {
     Font font;
     for (const Language language : {Language::English, Language::ChineseSimplified})
-        font.faces.push_back(Game::Resource().Get<FontFile>(GetFontAsset("MainFont", NameOf(language))).file);
+        font.faces.push_back(Game::Resource().Get<FontFile>(GetFontAsset("MainFont", NameOf(language))));
     return font;
+}
+
+/// Reads now whatever the game draws or plays later, so that a damaged file ends the start before anything is saved.
+void ReadAhead()
+{
+    try {
+        for (const std::string& path : Game::Resource().Built("Textures"))
+            Game::Resource().Get<WholeTexture>(path);
+        for (const char* folder : {"Music", "Sounds", "UI/UISounds"})
+            for (const std::string& path : Game::Resource().Built(folder))
+                Game::Resource().Get<SoundFile>(path);
+    } catch (const Error& error) {
+        ResourceService::Fatal(error.what());
+    }
 }
 
 } // namespace
@@ -97,6 +112,7 @@ void ProcedurePreload::OnEnter()
         Preload<TextAsset>(GetMapAsset(name), MapAssset, [name](const TextAsset& asset) {
             GameMain::Res().SetCheckerAsset(name, CheckerObjectInfo::Parse(asset.text, GetMapAsset(name)));
         });
+    ReadAhead();
 }
 
 void ProcedurePreload::OnUpdate(float)
@@ -104,6 +120,9 @@ void ProcedurePreload::OnUpdate(float)
     if (mLoadSceneDone) {
         // Every asset of the start has passed its check, and the records are chosen and repaired: the save may change.
         Game::Setting().StartWriting();
+        // From here on, a picture that fails as it is first drawn, at a size that the start didn't read, ends a game
+        // that is under way: after a last save.
+        Game::Resource().beforeLateFailure = [] { Game::Setting().Save(); };
         Game::Procedure().SetData(GameConstant::ProcedureAppInit, true);
         return Game::Procedure().ChangeState<ProcedureMain>();
     }

@@ -35,6 +35,9 @@ TEST(PixelFileTest, ADamagedFileIsNamedAndNothingIsReadPastItsRoom)
     std::string huge = good;
     huge[11] = '\x7F';
     const std::string fewerPixels = PixelFile::Write({2, 2}, {Picture().data(), 16});
+    // The last pixel, which the frame keeps as it is, before the checksum that follows it.
+    std::string flipped = good;
+    flipped[good.size() - 5] ^= 1;
 
     const struct {
         std::string bytes, complaint;
@@ -47,6 +50,7 @@ TEST(PixelFileTest, ADamagedFileIsNamedAndNothingIsReadPastItsRoom)
         {good.substr(0, 16) + fewerPixels.substr(16), "not those of a picture of 3×2"},
         {good.substr(0, good.size() - 3), "the pixels are damaged"},
         {good + "more", "the pixels are damaged"},
+        {flipped, "the pixels are damaged"},
     };
     for (const auto& [bytes, complaint] : cases) {
         std::vector<uint8_t> room(Picture().size());

@@ -1,7 +1,7 @@
+#include "engine/core/Files.h"
 #include "engine/desktop/Desktop.h"
 #include "support/Faults.h"
 #include "support/RealWindow.h"
-#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -34,11 +34,8 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 TEST(MixerTest, AVoicePlaysFromTheMomentItIsAskedForEvenWhileItsTuneDecodes)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const ScratchFolder folder;
-    folder.Write("blip.wav", Quiet(0.05, 44100, 2));
     // Five minutes that the mixer must resample, which takes several times as long as the blip plays.
-    folder.Write("tune.wav", Quiet(300, 11025, 1));
-    const std::string tune = (folder.path / "tune.wav").string();
+    const SoundFile tune("tune.wav", Quiet(300, 11025, 1));
     // Closing the device waits for what it is decoding.
     const auto tried = std::chrono::steady_clock::now();
     Desktop::OpenAudio()->Play(0, tune, true);
@@ -49,15 +46,15 @@ TEST(MixerTest, AVoicePlaysFromTheMomentItIsAskedForEvenWhileItsTuneDecodes)
     audio->Play(0, tune, true);
     audio->Play(1, tune, true);
     audio->Stop(1);
-    audio->Play(2, (folder.path / "blip.wav").string(), false);
+    audio->Play(2, SoundFile("blip.wav", Quiet(0.05, 44100, 2)), false);
     std::string complaint = LogOf([&] {
-        audio->Play(3, (folder.path / "missing.wav").string(), false);
+        audio->Play(3, SoundFile("noise.wav", "RIFF and then nothing"), false);
         EXPECT_TRUE(audio->IsPlaying(0));
         EXPECT_TRUE(Lumbrook::Eventually([&] { return !audio->IsPlaying(2) && !audio->IsPlaying(3); }))
-            << "a short sound ends, and one that can't be read doesn't start";
+            << "a short sound ends, and one that can't be decoded doesn't start";
     });
     EXPECT_LT(SecondsSince(asked), decoding / 2) << "the blip waited for the tune, in the game or in the mixer";
-    EXPECT_THAT(complaint, testing::HasSubstr("could not load " + (folder.path / "missing.wav").string()));
+    EXPECT_THAT(complaint, testing::HasSubstr("could not load noise.wav"));
 
     // Time enough to decode the tune.
     for (int look = 0; look < 20; ++look) {

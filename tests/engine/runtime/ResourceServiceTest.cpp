@@ -1,6 +1,7 @@
 #include "engine/runtime/ResourceService.h"
 
 #include "engine/core/Owner.h"
+#include "engine/core/PixelFile.h"
 #include "support/BuiltFiles.h"
 #include "support/Faults.h"
 #include "support/ScratchFolder.h"
@@ -72,13 +73,6 @@ constexpr std::string_view Rows = "\x02"
                                   "\x01"
                                   "f";
 
-/// Only reads its file by the name of it, as a font or a sound does; it names one more.
-struct Named {
-    explicit Named(const std::filesystem::path& file) : file(file) { }
-    std::vector<std::filesystem::path> Files() const { return {file.parent_path() / "page.png"}; }
-    std::filesystem::path file;
-};
-
 TEST_F(ResourceServiceTest, AFileThatIsNotAsItWasBuiltIsRefusedAndNamed)
 {
     const struct {
@@ -117,8 +111,6 @@ TEST_F(ResourceServiceTest, OnlyFilesOfTheBuiltFolderAreRead)
 {
     folder.Write("secret.txt", "secret");
     Build("Sounds/pop.wav", "RIFF");
-    Build("page.png", "PNG");
-    Build("atlas.txt", "index");
     folder.Write("Game/stray.txt", "stray");
     Load(owner, "../secret.txt", 0);
     Load(owner, "Sounds/../../secret.txt", 0);
@@ -130,18 +122,46 @@ TEST_F(ResourceServiceTest, OnlyFilesOfTheBuiltFolderAreRead)
                             HasSubstr("Sounds/../../secret.txt: the name leads outside"),
                             HasSubstr("Sounds//etc/hostname: the name leads outside"),
                             HasSubstr("Game/stray.txt: not among the files that were built")));
+}
 
-    // Files that the game doesn't read itself are checked all the same.
-    failures.clear();
-    folder.Write("Game/Sounds/pop.wav", "RIFX");
-    folder.Write("Game/page.png", "");
-    Load<Named>(owner, "Sounds/pop.wav", 0);
-    Load<Named>(owner, "atlas.txt", 0);
-    resources.Update();
-    EXPECT_THAT(failures,
-                ElementsAre(HasSubstr("Game/Sounds/pop.wav: changed since it was built"),
-                            HasSubstr("Game/page.png: 0 bytes where 3 were built")));
-    EXPECT_THAT(loaded, ElementsAre());
+TEST_F(ResourceServiceTest, APictureIsReadOnceAtTheSizeDrawnAndDrawnFromTheBytesThatWereChecked)
+{
+    const std::string full = PixelFile::Write({2, 2}, std::vector<uint8_t>(16, 1));
+    const std::string single = PixelFile::Write({1, 1}, std::vector<uint8_t>(4, 2));
+    for (const bool doubleSize : {false, true}) {
+        SCOPED_TRACE(doubleSize ? "double size" : "single size");
+        const std::string drawn = doubleSize ? "page.pixels" : "page@1x.pixels";
+        const std::string other = doubleSize ? "page@1x.pixels" : "page.pixels";
+        Build("Atlas.xml",
+              R"(<atlas><page file="page.pixels" size="2 2"><sprite name="dot" rect="0 0 2 2" size="1 1"/>)"
+              "</page></atlas>");
+        Build("page.pixels", full);
+        Build("page@1x.pixels", single);
+        Build("Sky.pixels", full);
+        Build("Sky@1x.pixels", single);
+        folder.Write("Game/" + other, "not drawn, so not read");
+        folder.Write("Game/Sky.pixels", "");
+        folder.Write("Game/Sky@1x.pixels", "");
+
+        ResourceService resources{folder.path, "Assets/Game"};
+        resources.doubleSize = doubleSize;
+        const Texture& page = *resources.Get<Atlas>("Assets/Game/Atlas.xml").Find("dot")->texture;
+        folder.Write("Game/" + drawn, "changed after it was read");
+        EXPECT_EQ(page.read(doubleSize), doubleSize ? full : single);
+
+        // Drawn at the other size after all, it is read then, and checked all the same.
+        int lastSaves = 0;
+        resources.beforeLateFailure = [&] { ++lastSaves; };
+        EXPECT_THAT(ErrorOf([&] { page.read(!doubleSize); }), HasSubstr("Game/" + other + ": 22 bytes where"));
+        EXPECT_THAT(ErrorOf([&] { page.read(doubleSize); }), HasSubstr("Game/" + drawn + ": 25 bytes where"))
+            << "handed over once";
+        EXPECT_EQ(lastSaves, 2);
+
+        Build(drawn, doubleSize ? full : single);
+        Build("Sky.pixels", full);
+        Build("Sky@1x.pixels", single);
+        EXPECT_EQ(resources.Get<WholeTexture>("Assets/Game/Sky.pixels").sprite.size, Vec2(1)) << "at either size";
+    }
 }
 
 TEST_F(ResourceServiceTest, WithoutItsListOfFilesNothingIsRead)

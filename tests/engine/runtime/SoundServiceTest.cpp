@@ -11,9 +11,9 @@ namespace {
 
 /// Keeps what each voice plays and how loud, instead of sounding it.
 struct Speaker final : AudioDevice {
-    void Play(int voice, const std::string& file, bool) override
+    void Play(int voice, const SoundFile& sound, bool) override
     {
-        playing[voice] = std::filesystem::path(file).stem();
+        playing[voice] = std::filesystem::path(sound.file).stem();
     }
     void Mix(int voice, float level, float) override { volume[voice] = level; }
     void Stop(int voice) override { playing.erase(voice); }

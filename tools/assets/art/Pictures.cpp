@@ -33,11 +33,12 @@ Bitmap Compose(const Page& page, std::span<const std::string> pngs)
 /// format that reads fastest; textures, which the game names by their PNG files, stay PNG pictures.
 struct Format {
     std::string_view extension;
+    std::string_view recipe; ///< changes with what is written
     std::string (Bitmap::*write)() const;
 };
 
-constexpr Format AtlasPage{Engine::PixelFile::Extension, &Bitmap::ToPixelFile};
-constexpr Format Picture{".png", &Bitmap::ToPng};
+constexpr Format AtlasPage{Engine::PixelFile::Extension, ".pixels, checksummed", &Bitmap::ToPixelFile};
+constexpr Format Picture{".png", ".png", &Bitmap::ToPng};
 
 /// Adds NAME and, unless that is at single size already, NAME@1x, each with the extension of the format.
 void AddPage(const std::string& name, const Page& page, const Format& format, Pipeline& pipeline)
@@ -51,12 +52,13 @@ void AddPage(const std::string& name, const Page& page, const Format& format, Pi
     const Drawing& first = *page.places.front().drawing;
     const std::string extension(format.extension);
     const auto write = format.write;
+    const std::string recipe = std::string(format.recipe) + layout;
     pipeline.Add(name + extension, first.where,
-                 {extension + layout, [page, write](auto pngs) { return (Compose(page, pngs).*write)(); }, sprites});
+                 {recipe, [page, write](auto pngs) { return (Compose(page, pngs).*write)(); }, sprites});
     if (first.density == Drawing::FullDensity)
-        pipeline.Add(name + "@1x" + extension, first.where,
-                     {"half " + extension + layout,
-                      [page, write](auto pngs) { return (Compose(page, pngs).Halved().*write)(); }, sprites});
+        pipeline.Add(
+            name + "@1x" + extension, first.where,
+            {"half " + recipe, [page, write](auto pngs) { return (Compose(page, pngs).Halved().*write)(); }, sprites});
 }
 
 std::string IndexEntry(const Page::Place& place)
