@@ -217,7 +217,9 @@ void SettingStore::StartWriting()
 {
     if (std::exchange(writing, true))
         return;
-    Gather();
+    // A moment that came from damage goes to disk before play goes on; any other waits for the next check.
+    if (disk->Behind())
+        Save();
 }
 
 void SettingStore::SetFloat(std::string_view key, float value)

@@ -71,7 +71,8 @@ public:
     /// writes still wait for the start.
     bool Save();
 
-    /// For once the start has decided: from now on the store writes, and what it chose goes to disk at once.
+    /// For once the start has decided: from now on the store writes, and a moment that it had to mend or choose from
+    /// the backup goes to disk at once.
     void StartWriting();
 
     /// Call it each frame with the real seconds since the last. It writes changes out without waiting for the disk.
