@@ -5,12 +5,12 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Tweens.h"
-#include "forms/home/NoviceGuideForm.h"
 #include "framework/Game.h"
 #include "framework/GameMain.h"
 #include "framework/assets/SoundExtension.h"
 #include "framework/procedures/ProcedureChange.h"
 
+#include <algorithm>
 #include <span>
 
 namespace Lumbrook {
@@ -141,8 +141,8 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
     for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
         if (*form == this || !(*form)->Active())
             continue;
-        if (dynamic_cast<const Curtain*>(*form) || dynamic_cast<const NoviceGuideForm*>(*form)) {
-            survey.hidden = true; // the screen is changing, or a lesson points at what it needs
+        if (dynamic_cast<const Curtain*>(*form)) {
+            survey.hidden = true; // the screen is changing
             return survey;
         }
         Cover cover(areas, screen);

@@ -25,7 +25,7 @@ private:
     struct Survey {
         uint32_t covered = 0; ///< a bit for each place, of which there are few
         int shadeSerial = 0;  ///< of the topmost form that dims what lies beneath it
-        bool hidden = false;  ///< by a curtain or the guide
+        bool hidden = false;  ///< by a curtain
     };
 
     bool ClickBgClose() const override { return false; }
