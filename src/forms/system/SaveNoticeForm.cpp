@@ -10,7 +10,6 @@
 #include "framework/assets/SoundExtension.h"
 #include "framework/procedures/ProcedureChange.h"
 
-#include <algorithm>
 #include <span>
 
 namespace Lumbrook {
@@ -87,7 +86,7 @@ Rect BoardArea()
 
 std::optional<Rect> SaveNoticeForm::Area() const
 {
-    if (!IsOpen() || !place || !Banner.ActiveInHierarchy())
+    if (!IsOpen() || place < 0 || !Banner.ActiveInHierarchy())
         return std::nullopt;
     return OnScreen(Banner);
 }
@@ -142,7 +141,7 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
         if (*form == this || !(*form)->Active())
             continue;
         if (dynamic_cast<const Curtain*>(*form)) {
-            survey.hidden = true; // the screen is changing
+            survey.covered = ~0u; // the screen is changing
             return survey;
         }
         Cover cover(areas, screen);
@@ -162,20 +161,16 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
 // Keeps its place while that stays free, so that it doesn't wander.
 void SaveNoticeForm::Place(const Survey& survey)
 {
-    const auto& places = Places.Children();
-    const auto free = [&](size_t index) { return !survey.hidden && (survey.covered >> index & 1) == 0; };
-    if (place) {
-        const auto here = std::ranges::find(places, place, &std::unique_ptr<Node>::get);
-        if (free(static_cast<size_t>(here - places.begin())))
-            return;
-        Hide();
-    }
+    const auto free = [&](int index) { return (survey.covered >> index & 1) == 0; };
+    if (place >= 0 && free(place))
+        return;
+    Hide();
     if (settling > 0)
         return;
-    for (size_t index = 0; index < places.size(); ++index) {
+    for (int index = 0; index < static_cast<int>(areas.size()); ++index) {
         if (free(index)) {
-            place = places[index].get();
-            Banner.SetParent(*place);
+            place = index;
+            Banner.SetParent(*Places.Children()[index]);
             Banner.SetActive(true);
             Banner.alpha = 0;
             fading = Play(Tweens::Fade(Banner, 1, FadeTime));
@@ -186,7 +181,7 @@ void SaveNoticeForm::Place(const Survey& survey)
 
 void SaveNoticeForm::Hide()
 {
-    place = nullptr;
+    place = -1;
     fading.Stop();
     Banner.SetActive(false);
 }

@@ -25,7 +25,6 @@ private:
     struct Survey {
         uint32_t covered = 0; ///< a bit for each place, of which there are few
         int shadeSerial = 0;  ///< of the topmost form that dims what lies beneath it
-        bool hidden = false;  ///< by a curtain
     };
 
     bool ClickBgClose() const override { return false; }
@@ -42,7 +41,7 @@ private:
     Node& Places = Bind("Places");
 
     std::vector<Rect> areas; ///< of the places, on the screen, in the template's order of preference
-    Node* place = nullptr;   ///< where it shows; none while it waits
+    int place = -1;          ///< where it shows, or -1 while it waits
     Job fading;
     int shadeSerial = -1;
     size_t formCount = 0;
