@@ -1,8 +1,14 @@
+#include "board/grid/Board.h"
+#include "drive/Buttons.h"
 #include "engine/core/Files.h"
 #include "engine/runtime/SettingStore.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Stage.h"
+#include "forms/board/GameForm.h"
 #include "forms/system/SaveNoticeForm.h"
 #include "forms/system/SaveWatch.h"
 #include "framework/Game.h"
+#include "support/BoardTest.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
 
@@ -14,6 +20,27 @@ namespace Lumbrook {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Plays past the next write, and on until the writing thread has reported, which takes real time.
+void WaitForTheDisk(Driver& game, const std::function<bool()>& condition)
+{
+    game.Wait(SettingStore::CheckSeconds + 0.5);
+    for (int frame = 0; frame < 3000 && !condition(); ++frame, usleep(1000))
+        game.Frame();
+}
+
+std::string Banner()
+{
+    const auto* banner = Game::UI().Find<SaveNoticeForm>();
+    return banner ? banner->Text() : "";
+}
+
+std::optional<Rect> BannerArea()
+{
+    const auto* banner = Game::UI().Find<SaveNoticeForm>();
+    return banner ? banner->Area() : std::nullopt;
+}
 
 struct SaveNoticeTest : GameTest {
     /// A game that has been played and quit once, so that both files hold it whole.
@@ -39,19 +66,7 @@ struct SaveNoticeTest : GameTest {
                     HasSubstr(log));
     }
 
-    /// Plays past the next write, and on until the writing thread has reported, which takes real time.
-    void WaitForTheDisk(const std::function<bool()>& condition)
-    {
-        game->Wait(SettingStore::CheckSeconds + 0.5);
-        for (int frame = 0; frame < 3000 && !condition(); ++frame, usleep(1000))
-            game->Frame();
-    }
-
-    static std::string Banner()
-    {
-        const auto* banner = Game::UI().Find<SaveNoticeForm>();
-        return banner ? banner->Text() : "";
-    }
+    void WaitForTheDisk(const std::function<bool()>& condition) { Lumbrook::WaitForTheDisk(*game, condition); }
 
     static std::string WithDamaged(std::string save, const char* record)
     {
@@ -190,6 +205,120 @@ TEST_F(SaveNoticeTest, ASaveThatFailsIsShownUntilOneWorksAgainInEitherLanguage)
         WaitForTheDisk([] { return Banner().empty(); });
         EXPECT_EQ(Banner(), "");
         EXPECT_THAT(folder.Read("settings.json"), HasSubstr("Probe"));
+    }
+}
+
+TEST_F(SaveNoticeTest, ATapPutsTheBannerAwayUntilTheCauseChanges)
+{
+    Launch();
+    const auto tap = [&] {
+        WaitUntil([] { return BannerArea().has_value(); });
+        Click("SaveNoticeForm/…/Banner");
+        game->Wait(1);
+    };
+    ExpectLog([&] {
+        {
+            const FullDisk full(64);
+            Game::Setting().SetInt("Probe", 1);
+            WaitForTheDisk([] { return !Banner().empty(); });
+            tap();
+            EXPECT_EQ(Banner(), "");
+            Game::Setting().SetInt("Probe", 2);
+            game->Wait(3 * SettingStore::CheckSeconds);
+            EXPECT_EQ(Banner(), "") << "the same cause";
+
+            const std::filesystem::path away = folder.path.string() + "-away";
+            std::filesystem::rename(folder.path, away);
+            Game::Setting().SetInt("Probe", 3);
+            WaitForTheDisk([] { return !Banner().empty(); });
+            EXPECT_THAT(Banner(), HasSubstr("the save folder is gone"));
+            tap();
+            EXPECT_EQ(Banner(), "");
+            std::filesystem::rename(away, folder.path);
+        }
+        WaitForTheDisk([] { return !Game::Setting().SaveFailure(); });
+        EXPECT_THAT(folder.Read("settings.json"), HasSubstr("Probe"));
+        const FullDisk full(64);
+        Game::Setting().SetInt("Probe", 4);
+        WaitForTheDisk([] { return !Banner().empty(); });
+        EXPECT_THAT(Banner(), HasSubstr("the disk is full")) << "it fails again after a write that worked";
+    });
+}
+
+struct SaveBannerTest : BoardTest {
+    /// What a player may want that lies under the banner: every button that a finger could reach but for it, and with
+    /// the board in view, its orders and cells.
+    static std::vector<std::string> Under(const Rect& banner, bool board)
+    {
+        const auto onScreen = [](const Node& node) { return ToScreen(node).Bounds(node.Bounds()); };
+        const auto overlaps = [&](const Rect& area) { return !area.Intersect(banner).Empty(); };
+        Node& covering = Game::UI().Find<SaveNoticeForm>()->Root().Get("Banner");
+        covering.SetActive(false); // to see what fingers would reach but for it
+        std::vector<std::string> under;
+        for (const auto& [path, button] : ActiveButtons()) {
+            const bool backdrop = button->Size().x >= Stage::ReferenceSize.x;
+            const ScrollView* scroll = ScrollViewOf(*button);
+            const Rect seen = scroll ? onScreen(*button).Intersect(onScreen(*scroll)) : onScreen(*button);
+            if (!backdrop && Reachable(*button) && overlaps(seen))
+                under.push_back(path);
+        }
+        covering.SetActive(true);
+        if (!board)
+            return under;
+        if (overlaps(onScreen(Game::UI().Find<GameForm>()->Root().Get("TaskScroll"))))
+            under.emplace_back("the orders");
+        const Camera& camera = Game::MainCamera();
+        const Vec2 pitch = glm::abs(camera.WorldToScreenPoint(Board::GetPosition(1, 1))
+                                    - camera.WorldToScreenPoint(Board::GetPosition(0, 0)));
+        for (int row = 0; row < Board::Row; ++row) {
+            for (int col = 0; col < Board::Col; ++col) {
+                const Vec2 centre = camera.WorldToScreenPoint(Board::GetPosition(row, col));
+                if (overlaps({centre - pitch / 2.f, centre + pitch / 2.f}))
+                    under.push_back(fmt::format("cell ({}, {})", row, col));
+            }
+        }
+        return under;
+    }
+};
+
+TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
+{
+    struct Size {
+        glm::ivec2 window;
+        bool roomOnBoard;
+    };
+    // Screens from the shortest to the tallest, which is letterboxed.
+    for (const Size size : {Size{{540, 960}, false}, {{600, 1200}, false}, {{450, 1050}, true}, {{400, 1200}, true}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.window.x, size.window.y));
+        options.size = size.window;
+        Open({{0, 0, Seed + 2}});
+        ASSERT_TRUE(game->CanClick("GameForm/…/MainCard/…/DoneBtn"));
+        ExpectLog([&] {
+            const FullDisk full(64);
+            Game::Setting().SetInt("Probe", 1);
+            WaitForTheDisk(*game, [] { return !Banner().empty(); });
+            ASSERT_THAT(Banner(), HasSubstr("the disk is full"));
+            const auto expect = [&](std::string_view screen, bool board, bool shown) {
+                SCOPED_TRACE(screen);
+                game->Wait(SaveNoticeForm::SettleSeconds + 0.5);
+                const auto area = BannerArea();
+                EXPECT_EQ(area.has_value(), shown);
+                if (area) {
+                    EXPECT_THAT(Under(*area, board), IsEmpty());
+                }
+            };
+            expect("on the board", true, size.roomOnBoard);
+            Click("GameForm/Buttons/ShopBtn");
+            expect("with the shop open", false, true);
+            Click("ShopForm/…/CloseBtn");
+            expect("with the shop closed", true, size.roomOnBoard);
+            Leave();
+            expect("on the map", false, true);
+            Click("MainForm/LeftObj/TaskBtn");
+            expect("with the tasks open", false, true);
+            Click("TaskForm/…/CloseBtn");
+            expect("with the tasks closed", false, true);
+        });
     }
 }
 

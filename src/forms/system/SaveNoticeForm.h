@@ -1,4 +1,5 @@
-// A banner that tells the player what has become of the save. It never takes a finger from the game.
+// A banner that tells the player what has become of the save. It takes the first of its places that covers nothing the
+// player may want, waits out of sight while there is none, and a tap puts it away.
 #pragma once
 
 #include "framework/ui/UGuiForm.h"
@@ -7,20 +8,46 @@ namespace Lumbrook {
 
 class SaveNoticeForm : public UGuiForm {
 public:
+    /// A dialog settles within this time of opening, and the banner waits for it before taking a place.
+    static constexpr float SettleSeconds = 0.5f;
+
     using UGuiForm::UGuiForm;
 
     void Say(const std::string& text) { NoticeText.SetText(text); }
     const std::string& Text() const { return NoticeText.Text(); }
+    /// Tapped away: it shows no more until it is opened again.
+    bool TuckedAway() const { return tuckedAway; }
+    /// Where it shows on the screen, if it does.
+    std::optional<Rect> Area() const;
 
 private:
-    bool ClickBgClose() const override { return false; }
-    void OnOpen(const Argument& userData) override
-    {
-        UGuiForm::OnOpen(userData);
-        Say(userData.As<std::string>());
-    }
+    /// What is shown beneath the banner, and which of its places that covers.
+    struct Survey {
+        uint32_t covered = 0; ///< a bit for each place, of which there are few
+        int shadeSerial = 0;  ///< of the topmost form that dims what lies beneath it
+    };
 
+    bool ClickBgClose() const override { return false; }
+    void OnInit() override;
+    void OnOpen(const Argument& userData) override;
+    void OnUpdate(float elapseSeconds) override;
+
+    Survey Look();
+    void Place(const Survey& survey);
+    void Hide();
+
+    Button& Banner = Bind<Button>("Banner");
     Label& NoticeText = Bind<Label>("NoticeText");
+    Node& Places = Bind("Places");
+
+    std::vector<Rect> areas; ///< of the places, on the screen, in the template's order of preference
+    int place = -1;          ///< where it shows, or -1 while it waits
+    Job fading;
+    int shadeSerial = -1;
+    size_t formCount = 0;
+    float settling = 0;
+    float sinceLook = 0;
+    bool tuckedAway = false;
 };
 
 } // namespace Lumbrook

@@ -82,6 +82,7 @@ void SaveWatch::Look()
         cause = now; // a new cause, or saving works again
         wanted = cause.empty() ? "" : Localize("Save failing", Localize(cause));
         newsLeft = 0;
+        tucked = false;
     } else if (!newsTold && cause.empty()) {
         newsTold = true;
         if (const auto news = LoadNews()) {
@@ -116,7 +117,8 @@ std::optional<std::string> SaveWatch::LoadNews() const
 void SaveWatch::ShowWanted()
 {
     SaveNoticeForm* banner = Game::UI().Find<SaveNoticeForm>();
-    if (wanted.empty()) {
+    tucked = tucked || (banner && shown && banner->TuckedAway());
+    if (wanted.empty() || tucked) {
         if (banner && std::exchange(shown, false))
             banner->Close(false); // it fades, so once
     } else if (banner && shown) {
