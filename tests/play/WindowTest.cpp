@@ -218,10 +218,10 @@ TEST_F(QuitTest, ASignalInTheMiddleOfALongPaymentEndsTheGameAtOnceAfterALastSave
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
         std::filesystem::remove(real.path / "analytics.jsonl");
+        const std::string before = real.Read("settings.json");
         ChildProcess process(GameLine(), real.path / "game.log");
-        ASSERT_TRUE(Eventually([&] {
-            return real.Has("analytics.jsonl") && real.Read("analytics.jsonl").find("property") != std::string::npos;
-        })) << real.Read("game.log");
+        // Once the start is over, the game writes what it has paid so far.
+        ASSERT_TRUE(Eventually([&] { return real.Read("settings.json") != before; })) << real.Read("game.log");
 
         const SystemClock clock;
         EXPECT_EQ(process.Stop(signal), 0);

@@ -217,9 +217,11 @@ void SettingStore::StartWriting()
 {
     if (std::exchange(writing, true))
         return;
-    // A moment that came from damage goes to disk before play goes on; any other waits for the next check.
+    // A moment that came from damage goes to disk before play goes on; what else changed at the start, soon after.
     if (disk->Behind())
         Save();
+    else
+        Gather();
 }
 
 void SettingStore::SetFloat(std::string_view key, float value)
