@@ -1,7 +1,7 @@
 // The game in its window.
 
 #include "app/App.h"
-#include "app/WindowSize.h"
+#include "app/CommandLine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
@@ -123,11 +123,14 @@ int main(int argc, char** argv)
     Lumbrook::HearQuitSignals();
     Lumbrook::Options options;
     CLI::App command("Lumbrook: merge, deliver, and bring a valley back to life.", "lumbrook");
-    command.add_option("--save-dir", options.saveFolder, "Where progress is kept (default: the user's data folder)");
-    command.add_option("--assets", options.assetFolder, "The Assets folder (default: beside the program)");
-    Lumbrook::AddSizeOption(command, [&](glm::ivec2 size) { options.size = size; });
+    command.add_option("--save-dir", options.saveFolder, "Where progress is kept (default: the user's data folder)")
+        ->type_name("DIR");
+    command.add_option("--assets", options.assetFolder, "The Assets folder (default: beside the program)")
+        ->type_name("DIR");
+    Lumbrook::AddSizeOption(
+        command, [&](glm::ivec2 size) { options.size = size; }, "a portrait that fits the screen");
     command.set_version_flag("--version", std::string("Lumbrook ") + Pellfold::Game::Version());
-    command.failure_message(CLI::FailureMessage::help);
+    Lumbrook::TellMistakes(command);
     CLI11_PARSE(command, argc, argv);
     return Lumbrook::Play(options);
 }

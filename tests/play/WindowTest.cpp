@@ -91,13 +91,27 @@ TEST(CommandLineTest, WhatCannotStartSaysWhyAndFails)
     const ScratchFolder folder;
     const std::string program = Desktop::ExecutableFolder() / "lumbrook";
     for (const auto& [option, complaint] :
-         {std::pair{"--size=540x960", "no display"}, {"--size=big", "Usage"}, {"--frobnicate", "Usage"}}) {
+         {std::pair{"--size=540x960", "no display"},
+          {"--size=big", "lumbrook: --size: expected a width and a height, such as 540x960\nLumbrook: merge"},
+          {"--frobnicate", "lumbrook: The following argument was not expected: --frobnicate\n"}}) {
         ChildProcess process(
             {"-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", program, option, "--save-dir", folder.path},
             folder.path / "log");
         EXPECT_THAT(process.Wait(), testing::AllOf(testing::Gt(0), testing::Lt(128))) << option;
         EXPECT_THAT(folder.Read("log"), HasSubstr(complaint));
     }
+}
+
+TEST(CommandLineTest, TheHelpSaysWhatEachOptionTakesAndWhatItIsWithout)
+{
+    const ScratchFolder folder;
+    ChildProcess process({Desktop::ExecutableFolder() / "lumbrook", "--help"}, folder.path / "log");
+    EXPECT_EQ(process.Wait(), 0);
+    const std::string help = folder.Read("log");
+    for (const auto* option :
+         {R"(--save-dir DIR +Where progress is kept \(default: )", R"(--assets DIR +The Assets folder \(default: )",
+          R"(--size WxH +The size of the window \(default: )"})
+        EXPECT_THAT(help, testing::ContainsRegex(option));
 }
 
 TEST(CommandLineTest, ASaveFolderThatCantBeUsedEndsTheStartWithoutPlaying)
