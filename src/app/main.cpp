@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
+#include "engine/core/Interruption.h"
 #include "engine/core/Random.h"
 #include "engine/desktop/Desktop.h"
 #include "engine/desktop/Display.h"
@@ -23,16 +24,26 @@ constexpr double FrameSeconds = 1.0 / 60;
 constexpr double LongestFrame = 0.1;
 constexpr double MinimisedNap = 0.5;
 
-/// Set by SIGINT and SIGTERM, which end the game as closing its window does. Heard from the start of main, so that a
-/// signal while the window opens or the game loads is honoured at the first frame, after a last save.
+constexpr std::array QuitSignals{SIGINT, SIGTERM, SIGHUP};
+
+/// Set by SIGINT, SIGTERM and SIGHUP, which end the game as closing its window does. Heard from the start of main, so
+/// that a signal while the window opens or the game loads is honoured at the first frame, after a last save.
 volatile std::sig_atomic_t quitSignalled = 0;
 
 void HearQuitSignals()
 {
     struct sigaction hear { };
-    hear.sa_handler = [](int) { quitSignalled = 1; };
+    hear.sa_handler = [](int signal) {
+        // A second SIGINT or SIGTERM ends a last save that is stuck. A closing terminal may hang up twice.
+        if (quitSignalled != 0 && signal != SIGHUP)
+            EndAfterWrites(signal);
+        quitSignalled = 1;
+    };
+    // One at a time, so that two that come together are a first and a second.
     sigemptyset(&hear.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM})
+    for (const int signal : QuitSignals)
+        sigaddset(&hear.sa_mask, signal);
+    for (const int signal : QuitSignals)
         sigaction(signal, &hear, nullptr);
 }
 

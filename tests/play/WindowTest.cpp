@@ -217,6 +217,8 @@ protected:
         for (const auto& ticket : nlohmann::json::parse(file.at("PendingRewards").get<std::string>()))
             for (const auto& reward : ticket.at("Rewards"))
                 owed += reward.at("y").get<int>();
+        if (!file.contains("CheckerNeedData"))
+            return {0, owed}; // written before the board was loaded
         const auto bar = FromJson<CheckerNeedData>(file.at("CheckerNeedData").get<std::string>()).BottomItemIds;
         return {static_cast<int>(bar.size()), owed};
     }
@@ -227,7 +229,7 @@ protected:
 
 TEST_F(QuitTest, ASignalInTheMiddleOfALongPaymentEndsTheGameAtOnceAfterALastSave)
 {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         std::filesystem::remove(real.path / "analytics.jsonl");
         ChildProcess process(GameLine(), real.path / "game.log");
@@ -245,6 +247,26 @@ TEST_F(QuitTest, ASignalInTheMiddleOfALongPaymentEndsTheGameAtOnceAfterALastSave
     ChildProcess process(GameLine(), real.path / "game.log");
     EXPECT_TRUE(Eventually([&] { return SavedPieces() == std::pair(Tickets * RewardsEach * Pieces, 0); }));
     EXPECT_EQ(process.Stop(SIGTERM), 0);
+}
+
+TEST_F(QuitTest, ASecondSignalEndsTheGameAtOnceAndLeavesAWholeSave)
+{
+    // Signals that wait together come lowest first, so each pair comes in the order given whatever the timing.
+    for (const auto& [first, second] : {std::pair{SIGHUP, SIGINT}, {SIGHUP, SIGTERM}, {SIGINT, SIGTERM}}) {
+        SCOPED_TRACE(fmt::format("{} then {}", strsignal(first), strsignal(second)));
+        std::filesystem::remove(real.path / "analytics.jsonl");
+        ChildProcess process(GameLine(), real.path / "game.log");
+        ASSERT_TRUE(Eventually([&] {
+            return real.Has("analytics.jsonl") && real.Read("analytics.jsonl").find("property") != std::string::npos;
+        })) << real.Read("game.log");
+
+        const SystemClock clock;
+        process.Signal(first);
+        EXPECT_EQ(process.Stop(second), 128 + second);
+        EXPECT_LT(clock.RealSeconds(), 1);
+        const auto [paid, owed] = SavedPieces();
+        EXPECT_EQ(paid + owed, Tickets * RewardsEach * Pieces) << "the file on disk is a whole moment";
+    }
 }
 
 TEST(CommandLineTest, ATableDamagedSinceItWasBuiltIsNamedAndCostsNoProgress)

@@ -57,9 +57,14 @@ int ChildProcess::Wait()
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-int ChildProcess::Stop(int signal)
+void ChildProcess::Signal(int signal) const
 {
     kill(pid, signal);
+}
+
+int ChildProcess::Stop(int signal)
+{
+    Signal(signal);
     return Wait();
 }
 

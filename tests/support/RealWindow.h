@@ -21,6 +21,8 @@ public:
 
     /// The exit code, or 128 plus the signal that ended it.
     int Wait();
+    void Signal(int signal) const;
+    /// Signals, then waits.
     int Stop(int signal);
 
 private:

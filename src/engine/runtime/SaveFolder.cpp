@@ -1,5 +1,7 @@
 #include "engine/runtime/SaveFolder.h"
 
+#include "engine/core/Interruption.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -69,6 +71,7 @@ SaveFolder::~SaveFolder()
 
 void SaveFolder::Write(std::string_view text, bool keepOldAsBackup)
 {
+    const UnbrokenWrite unbroken; // a signal that ends the game waits for the newest moment to be on disk
     if (fileInTheWay && KindAt(File()) != 0)
         Rename(File(), FreeName("settings.json.damaged"));
     fileInTheWay = false;
