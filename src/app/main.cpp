@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/StopPage.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Interruption.h"
@@ -12,6 +13,7 @@
 #include "framework/Game.h"
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
@@ -55,12 +57,9 @@ struct Options {
 
 class GameWindow {
 public:
-    GameWindow(Display& display, const Options& options)
-        : display(display),
-          app(std::make_unique<App>(Surroundings{
-              clock, random, *audio,
-              options.assetFolder.empty() ? Desktop::ExecutableFolder() / "Assets" : options.assetFolder,
-              options.saveFolder ? *options.saveFolder : Desktop::DataFolder("lumbrook"), Desktop::SystemLanguage()}))
+    GameWindow(Display& display, const Places& places)
+        : display(display), app(std::make_unique<App>(Surroundings{clock, random, *audio, places.assets, *places.saves,
+                                                                   Desktop::SystemLanguage()}))
     {
     }
 
@@ -107,21 +106,44 @@ private:
     bool quitting = false;
 };
 
-/// Above whatever went wrong, in both languages. Nothing that ends the game writes over the save.
-constexpr auto StartFailed =
-    "Lumbrook has to stop. Your saved progress is kept as it is.\n流光溪谷不得不停止。已保存的进度原样保留。";
+/// From the moment the player is told why the game stops, a signal ends it at once.
+void EndAtOnceOnSignals()
+{
+    struct sigaction end { };
+    end.sa_handler = [](int) { _exit(EXIT_FAILURE); };
+    sigemptyset(&end.sa_mask);
+    for (const int signal : QuitSignals)
+        sigaction(signal, &end, nullptr);
+}
+
+/// Until the player closes it, in the window if there is one. Nothing that ends the game writes to the save.
+void TellWhyItStops(Display* display, std::string_view reason, const Places& places)
+{
+    EndAtOnceOnSignals();
+    if (quitSignalled != 0)
+        return; // the player has asked for the end already
+    const auto page = StopPage(reason, PlayersLanguage(places.saves, Desktop::SystemLanguage()), places);
+    if (display && page)
+        display->ShowErrorPage(*page);
+    else
+        Display::ShowSystemError("Lumbrook", PlainStopText(reason, places));
+}
 
 int Play(const Options& options)
 {
     std::optional<Display> display;
+    Places places{options.assetFolder, options.saveFolder};
     try {
+        if (places.assets.empty())
+            places.assets = Desktop::ExecutableFolder() / "Assets";
         display.emplace(Display::Options{"Lumbrook", options.size});
-        GameWindow(*display, options).Run();
+        if (!places.saves)
+            places.saves = Desktop::DataFolder("lumbrook");
+        GameWindow(*display, places).Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log("{}", error.what());
-        if (display)
-            display->ShowError(fmt::format("{}\n\n{}", StartFailed, error.what()));
+        TellWhyItStops(display ? &*display : nullptr, error.what(), places);
         return EXIT_FAILURE;
     }
 }
