@@ -184,6 +184,83 @@ TEST(CommandLineTest, ABrokenAssetIsNamedAndEndsTheRunWithoutTouchingTheSave)
     EXPECT_EQ(nlohmann::json::parse(folder.Read("settings.json")).at("UserData"), progress);
 }
 
+/// The real game in a window on assets with a table cut short, so that its start stops.
+class StopTest : public testing::Test {
+protected:
+    StopTest()
+    {
+        LinkAssetsBut(real, "DataTables/Task.bytes");
+        real.Write("Assets/GameMain/DataTables/Task.bytes", "cut short");
+    }
+
+    ChildProcess Start(Language language) const
+    {
+        real.Write("settings.json", nlohmann::json{{"Setting.Language", NameOf(language)}}.dump());
+        std::vector<std::string> line = display.GameLine();
+        line.insert(line.end(), {"--assets", real.path / "Assets"});
+        return ChildProcess(line, real.path / "game.log");
+    }
+
+    struct Page {
+        Rect paper; ///< around the pixels of the colour of the page
+        Vec2 button;
+    };
+
+    /// The game's own page, once it is up: the paper and the green button on it.
+    std::optional<Page> Shown() const
+    {
+        constexpr uint32_t Paper = 0xFBECCB;
+        constexpr uint32_t Green = 0x6CBF3F;
+        const glm::ivec2 size = VirtualDisplay::Size;
+        const std::vector<uint32_t> pixels = display.Shot();
+        Rect paper{Vec2(size), Vec2{0}};
+        Rect green = paper;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                for (auto [colour, around] : {std::pair{Paper, &paper}, {Green, &green}})
+                    if (pixels[y * size.x + x] == colour)
+                        *around = {glm::min(around->min, Vec2(x, y)), glm::max(around->max, Vec2(x, y))};
+        if (paper.Empty() || green.Empty() || !paper.Contains(green.Centre()))
+            return std::nullopt;
+        return Page{paper, green.Centre()};
+    }
+
+    ScratchFolder real;
+    VirtualDisplay display{real.path};
+};
+
+TEST_F(StopTest, TheGamesOwnPageSaysWhyAndEndsTheRunWithStatus1HoweverItIsClosed)
+{
+    std::map<Language, float> heights;
+    for (const auto& [way, language] : {std::pair{"button", Language::English},
+                                        {"button", Language::ChineseSimplified},
+                                        {"Return", Language::English},
+                                        {"SIGTERM", Language::ChineseSimplified},
+                                        {"SIGINT", Language::English},
+                                        {"SIGHUP", Language::English}}) {
+        SCOPED_TRACE(fmt::format("{} in {}", way, NameOf(language)));
+        ChildProcess process = Start(language);
+        std::optional<Page> page;
+        ASSERT_TRUE(Eventually([&] { return (page = Shown()).has_value(); })) << real.Read("game.log");
+        heights[language] = page->paper.Size().y;
+        SleepFor(0.2);
+        EXPECT_TRUE(Shown()) << "it stays up";
+
+        const SystemClock clock;
+        const std::string_view how = way;
+        if (how == "button")
+            display.Click(page->button);
+        else if (how == "Return")
+            display.Press(way);
+        else
+            process.Signal(how == "SIGTERM" ? SIGTERM : how == "SIGINT" ? SIGINT : SIGHUP);
+        EXPECT_EQ(process.Wait(), 1);
+        EXPECT_LT(clock.RealSeconds(), 1);
+        EXPECT_THAT(real.Read("game.log"), HasSubstr("Task.bytes: 9 bytes where"));
+    }
+    EXPECT_GT(heights[Language::ChineseSimplified], heights[Language::English] * 1.3f) << "both languages";
+}
+
 /// The real game with a sum owed from its last run that takes it seconds to pay.
 class QuitTest : public GameTest {
 protected:
