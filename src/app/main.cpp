@@ -36,7 +36,8 @@ void HearQuitSignals()
 {
     struct sigaction hear { };
     hear.sa_handler = [](int signal) {
-        // A second SIGINT or SIGTERM ends a last save that is stuck. A closing terminal may hang up twice.
+        // A second SIGINT or SIGTERM ends a quit that is stuck, though never halfway through a write. A closing
+        // terminal may hang up twice.
         if (quitSignalled != 0 && signal != SIGHUP)
             EndAfterWrites(signal);
         quitSignalled = 1;

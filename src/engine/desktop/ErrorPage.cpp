@@ -191,6 +191,7 @@ private:
         // The glyphs are made first, and made again should the page have run full on the way.
         for (int attempt = 0; attempt < 2; ++attempt) {
             const int generation = scratch.Generation();
+            texture = nullptr;
             vertices.clear();
             indices.clear();
             for (size_t i = 0; i < texts.size(); ++i)
