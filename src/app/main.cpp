@@ -1,9 +1,11 @@
 // The game in its window.
 
 #include "app/App.h"
-#include "app/WindowSize.h"
+#include "app/CommandLine.h"
+#include "app/StopPage.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
+#include "engine/core/Interruption.h"
 #include "engine/core/Random.h"
 #include "engine/desktop/Desktop.h"
 #include "engine/desktop/Display.h"
@@ -11,6 +13,7 @@
 #include "framework/Game.h"
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
@@ -23,16 +26,27 @@ constexpr double FrameSeconds = 1.0 / 60;
 constexpr double LongestFrame = 0.1;
 constexpr double MinimisedNap = 0.5;
 
-/// Set by SIGINT and SIGTERM, which end the game as closing its window does. Heard from the start of main, so that a
-/// signal while the window opens or the game loads is honoured at the first frame, after a last save.
+constexpr std::array QuitSignals{SIGINT, SIGTERM, SIGHUP};
+
+/// Set by SIGINT, SIGTERM and SIGHUP, which end the game as closing its window does. Heard from the start of main, so
+/// that a signal while the window opens or the game loads is honoured at the first frame, after a last save.
 volatile std::sig_atomic_t quitSignalled = 0;
 
 void HearQuitSignals()
 {
     struct sigaction hear { };
-    hear.sa_handler = [](int) { quitSignalled = 1; };
+    hear.sa_handler = [](int signal) {
+        // A second SIGINT or SIGTERM ends a quit that is stuck, though never halfway through a write. A closing
+        // terminal may hang up twice.
+        if (quitSignalled != 0 && signal != SIGHUP)
+            EndAfterWrites(signal);
+        quitSignalled = 1;
+    };
+    // One at a time, so that two that come together are a first and a second.
     sigemptyset(&hear.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM})
+    for (const int signal : QuitSignals)
+        sigaddset(&hear.sa_mask, signal);
+    for (const int signal : QuitSignals)
         sigaction(signal, &hear, nullptr);
 }
 
@@ -44,12 +58,9 @@ struct Options {
 
 class GameWindow {
 public:
-    GameWindow(Display& display, const Options& options)
-        : display(display),
-          app(std::make_unique<App>(Surroundings{
-              clock, random, *audio,
-              options.assetFolder.empty() ? Desktop::ExecutableFolder() / "Assets" : options.assetFolder,
-              options.saveFolder ? *options.saveFolder : Desktop::DataFolder("lumbrook"), Desktop::SystemLanguage()}))
+    GameWindow(Display& display, const Places& places)
+        : display(display), app(std::make_unique<App>(Surroundings{clock, random, *audio, places.assets, *places.saves,
+                                                                   Desktop::SystemLanguage()}))
     {
     }
 
@@ -96,21 +107,44 @@ private:
     bool quitting = false;
 };
 
-/// Above whatever went wrong, in both languages. Nothing that ends the game writes over the save.
-constexpr auto StartFailed =
-    "Lumbrook has to stop. Your saved progress is kept as it is.\n流光溪谷不得不停止。已保存的进度原样保留。";
+/// From the moment the player is told why the game stops, a signal ends it at once.
+void EndAtOnceOnSignals()
+{
+    struct sigaction end { };
+    end.sa_handler = [](int) { _exit(EXIT_FAILURE); };
+    sigemptyset(&end.sa_mask);
+    for (const int signal : QuitSignals)
+        sigaction(signal, &end, nullptr);
+}
+
+/// Until the player closes it, in the window if there is one. Nothing that ends the game writes to the save.
+void TellWhyItStops(Display* display, std::string_view reason, const Places& places)
+{
+    EndAtOnceOnSignals();
+    if (quitSignalled != 0)
+        return; // the player has asked for the end already
+    const auto page = StopPage(reason, PlayersLanguage(places.saves, Desktop::SystemLanguage()), places);
+    if (display && page)
+        display->ShowErrorPage(*page);
+    else
+        Display::ShowSystemError("Lumbrook", PlainStopText(reason, places));
+}
 
 int Play(const Options& options)
 {
     std::optional<Display> display;
+    Places places{options.assetFolder, options.saveFolder};
     try {
+        if (places.assets.empty())
+            places.assets = Desktop::ExecutableFolder() / "Assets";
         display.emplace(Display::Options{"Lumbrook", options.size});
-        GameWindow(*display, options).Run();
+        if (!places.saves)
+            places.saves = Desktop::DataFolder("lumbrook");
+        GameWindow(*display, places).Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log("{}", error.what());
-        if (display)
-            display->ShowError(fmt::format("{}\n\n{}", StartFailed, error.what()));
+        TellWhyItStops(display ? &*display : nullptr, error.what(), places);
         return EXIT_FAILURE;
     }
 }
@@ -123,11 +157,14 @@ int main(int argc, char** argv)
     Lumbrook::HearQuitSignals();
     Lumbrook::Options options;
     CLI::App command("Lumbrook: merge, deliver, and bring a valley back to life.", "lumbrook");
-    command.add_option("--save-dir", options.saveFolder, "Where progress is kept (default: the user's data folder)");
-    command.add_option("--assets", options.assetFolder, "The Assets folder (default: beside the program)");
-    Lumbrook::AddSizeOption(command, [&](glm::ivec2 size) { options.size = size; });
+    command.add_option("--save-dir", options.saveFolder, "Where progress is kept (default: the user's data folder)")
+        ->type_name("DIR");
+    command.add_option("--assets", options.assetFolder, "The Assets folder (default: beside the program)")
+        ->type_name("DIR");
+    Lumbrook::AddSizeOption(
+        command, [&](glm::ivec2 size) { options.size = size; }, "a portrait that fits the screen");
     command.set_version_flag("--version", std::string("Lumbrook ") + Pellfold::Game::Version());
-    command.failure_message(CLI::FailureMessage::help);
+    Lumbrook::TellMistakes(command);
     CLI11_PARSE(command, argc, argv);
     return Lumbrook::Play(options);
 }

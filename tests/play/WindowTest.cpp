@@ -91,13 +91,27 @@ TEST(CommandLineTest, WhatCannotStartSaysWhyAndFails)
     const ScratchFolder folder;
     const std::string program = Desktop::ExecutableFolder() / "lumbrook";
     for (const auto& [option, complaint] :
-         {std::pair{"--size=540x960", "no display"}, {"--size=big", "Usage"}, {"--frobnicate", "Usage"}}) {
+         {std::pair{"--size=540x960", "no display"},
+          {"--size=big", "lumbrook: --size: expected a width and a height, such as 540x960\nLumbrook: merge"},
+          {"--frobnicate", "lumbrook: The following argument was not expected: --frobnicate\n"}}) {
         ChildProcess process(
             {"-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", program, option, "--save-dir", folder.path},
             folder.path / "log");
         EXPECT_THAT(process.Wait(), testing::AllOf(testing::Gt(0), testing::Lt(128))) << option;
         EXPECT_THAT(folder.Read("log"), HasSubstr(complaint));
     }
+}
+
+TEST(CommandLineTest, TheHelpSaysWhatEachOptionTakesAndWhatItIsWithout)
+{
+    const ScratchFolder folder;
+    ChildProcess process({Desktop::ExecutableFolder() / "lumbrook", "--help"}, folder.path / "log");
+    EXPECT_EQ(process.Wait(), 0);
+    const std::string help = folder.Read("log");
+    for (const auto* option :
+         {R"(--save-dir DIR +Where progress is kept \(default: )", R"(--assets DIR +The Assets folder \(default: )",
+          R"(--size WxH +The size of the window \(default: )"})
+        EXPECT_THAT(help, testing::ContainsRegex(option));
 }
 
 TEST(CommandLineTest, ASaveFolderThatCantBeUsedEndsTheStartWithoutPlaying)
@@ -172,6 +186,83 @@ TEST(CommandLineTest, ABrokenAssetIsNamedAndEndsTheRunWithoutTouchingTheSave)
     EXPECT_EQ(nlohmann::json::parse(folder.Read("settings.json")).at("UserData"), progress);
 }
 
+/// The real game in a window on assets with a table cut short, so that its start stops.
+class StopTest : public testing::Test {
+protected:
+    StopTest()
+    {
+        LinkAssetsBut(real, "DataTables/Task.bytes");
+        real.Write("Assets/GameMain/DataTables/Task.bytes", "cut short");
+    }
+
+    ChildProcess Start(Language language) const
+    {
+        real.Write("settings.json", nlohmann::json{{"Setting.Language", NameOf(language)}}.dump());
+        std::vector<std::string> line = display.GameLine();
+        line.insert(line.end(), {"--assets", real.path / "Assets"});
+        return ChildProcess(line, real.path / "game.log");
+    }
+
+    struct Page {
+        Rect paper; ///< around the pixels of the colour of the page
+        Vec2 button;
+    };
+
+    /// The game's own page, once it is up: the paper and the green button on it.
+    std::optional<Page> Shown() const
+    {
+        constexpr uint32_t Paper = 0xFBECCB;
+        constexpr uint32_t Green = 0x6CBF3F;
+        const glm::ivec2 size = VirtualDisplay::Size;
+        const std::vector<uint32_t> pixels = display.Shot();
+        Rect paper{Vec2(size), Vec2{0}};
+        Rect green = paper;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                for (auto [colour, around] : {std::pair{Paper, &paper}, {Green, &green}})
+                    if (pixels[y * size.x + x] == colour)
+                        *around = {glm::min(around->min, Vec2(x, y)), glm::max(around->max, Vec2(x, y))};
+        if (paper.Empty() || green.Empty() || !paper.Contains(green.Centre()))
+            return std::nullopt;
+        return Page{paper, green.Centre()};
+    }
+
+    ScratchFolder real;
+    VirtualDisplay display{real.path};
+};
+
+TEST_F(StopTest, TheGamesOwnPageSaysWhyAndEndsTheRunWithStatus1HoweverItIsClosed)
+{
+    std::map<Language, float> heights;
+    for (const auto& [way, language] : {std::pair{"button", Language::English},
+                                        {"button", Language::ChineseSimplified},
+                                        {"Return", Language::English},
+                                        {"SIGTERM", Language::ChineseSimplified},
+                                        {"SIGINT", Language::English},
+                                        {"SIGHUP", Language::English}}) {
+        SCOPED_TRACE(fmt::format("{} in {}", way, NameOf(language)));
+        ChildProcess process = Start(language);
+        std::optional<Page> page;
+        ASSERT_TRUE(Eventually([&] { return (page = Shown()).has_value(); })) << real.Read("game.log");
+        heights[language] = page->paper.Size().y;
+        SleepFor(0.2);
+        EXPECT_TRUE(Shown()) << "it stays up";
+
+        const SystemClock clock;
+        const std::string_view how = way;
+        if (how == "button")
+            display.Click(page->button);
+        else if (how == "Return")
+            display.Press(way);
+        else
+            process.Signal(how == "SIGTERM" ? SIGTERM : how == "SIGINT" ? SIGINT : SIGHUP);
+        EXPECT_EQ(process.Wait(), 1);
+        EXPECT_LT(clock.RealSeconds(), 1);
+        EXPECT_THAT(real.Read("game.log"), HasSubstr("Task.bytes: 9 bytes where"));
+    }
+    EXPECT_GT(heights[Language::ChineseSimplified], heights[Language::English] * 1.3f) << "both languages";
+}
+
 /// The real game with a sum owed from its last run that takes it seconds to pay.
 class QuitTest : public GameTest {
 protected:
@@ -205,6 +296,8 @@ protected:
         for (const auto& ticket : nlohmann::json::parse(file.at("PendingRewards").get<std::string>()))
             for (const auto& reward : ticket.at("Rewards"))
                 owed += reward.at("y").get<int>();
+        if (!file.contains("CheckerNeedData"))
+            return {0, owed}; // written before the board was loaded
         const auto bar = FromJson<CheckerNeedData>(file.at("CheckerNeedData").get<std::string>()).BottomItemIds;
         return {static_cast<int>(bar.size()), owed};
     }
@@ -215,7 +308,7 @@ protected:
 
 TEST_F(QuitTest, ASignalInTheMiddleOfALongPaymentEndsTheGameAtOnceAfterALastSave)
 {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         std::filesystem::remove(real.path / "analytics.jsonl");
         const std::string before = real.Read("settings.json");
@@ -233,6 +326,26 @@ TEST_F(QuitTest, ASignalInTheMiddleOfALongPaymentEndsTheGameAtOnceAfterALastSave
     ChildProcess process(GameLine(), real.path / "game.log");
     EXPECT_TRUE(Eventually([&] { return SavedPieces() == std::pair(Tickets * RewardsEach * Pieces, 0); }));
     EXPECT_EQ(process.Stop(SIGTERM), 0);
+}
+
+TEST_F(QuitTest, ASecondSignalEndsTheGameAtOnceAndLeavesAWholeSave)
+{
+    // Signals that wait together come lowest first, so each pair comes in the order given whatever the timing.
+    for (const auto& [first, second] : {std::pair{SIGHUP, SIGINT}, {SIGHUP, SIGTERM}, {SIGINT, SIGTERM}}) {
+        SCOPED_TRACE(fmt::format("{} then {}", strsignal(first), strsignal(second)));
+        std::filesystem::remove(real.path / "analytics.jsonl");
+        ChildProcess process(GameLine(), real.path / "game.log");
+        ASSERT_TRUE(Eventually([&] {
+            return real.Has("analytics.jsonl") && real.Read("analytics.jsonl").find("property") != std::string::npos;
+        })) << real.Read("game.log");
+
+        const SystemClock clock;
+        process.Signal(first);
+        EXPECT_EQ(process.Stop(second), 128 + second);
+        EXPECT_LT(clock.RealSeconds(), 1);
+        const auto [paid, owed] = SavedPieces();
+        EXPECT_EQ(paid + owed, Tickets * RewardsEach * Pieces) << "the file on disk is a whole moment";
+    }
 }
 
 TEST(CommandLineTest, ATableDamagedSinceItWasBuiltIsNamedAndCostsNoProgress)

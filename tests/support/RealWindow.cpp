@@ -57,9 +57,14 @@ int ChildProcess::Wait()
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-int ChildProcess::Stop(int signal)
+void ChildProcess::Signal(int signal) const
 {
     kill(pid, signal);
+}
+
+int ChildProcess::Stop(int signal)
+{
+    Signal(signal);
     return Wait();
 }
 
@@ -102,6 +107,40 @@ void VirtualDisplay::Drag(Vec2 from, Vec2 to) const
 {
     Mouse(fmt::format("mousemove {:.0f} {:.0f} mousedown 1 sleep 0.05 mousemove {:.0f} {:.0f} sleep 0.05 mouseup 1",
                       from.x, from.y, to.x, to.y));
+}
+
+void VirtualDisplay::Press(const std::string& key) const
+{
+    Mouse(fmt::format("mousemove {} {} key {}", Size.x / 2, Size.y / 2, key));
+}
+
+std::vector<uint32_t> VirtualDisplay::Shot() const
+{
+    const std::filesystem::path file = folder / "shot.xwd";
+    if (ChildProcess({setting, "xwd", "-root", "-silent", "-out", file}, folder / "shot.log").Wait() != 0)
+        throw Error("xwd failed: {}", ReadFile(folder / "shot.log"));
+    // A header of big-endian words, the colour map and then the pixels, in the server's byte order.
+    const std::string bytes = ReadFile(file);
+    const auto word = [&](size_t index) {
+        uint32_t value = 0;
+        for (size_t at = index * 4; at < index * 4 + 4; ++at)
+            value = value << 8 | static_cast<uint8_t>(bytes.at(at));
+        return value;
+    };
+    const auto [headerSize, width, height, bitsPerPixel, bytesPerLine, colours] =
+        std::tuple{word(0), word(4), word(5), word(11), word(12), word(19)};
+    constexpr size_t ColourSize = 12;
+    const size_t start = headerSize + colours * ColourSize;
+    if (glm::ivec2(width, height) != Size || bitsPerPixel % 8 != 0 || bytes.size() < start + height * bytesPerLine)
+        throw Error("{}: not a shot of the whole screen", file.string());
+    std::vector<uint32_t> pixels;
+    for (size_t y = 0; y < height; ++y)
+        for (size_t x = 0; x < width; ++x) {
+            const auto* pixel =
+                reinterpret_cast<const uint8_t*>(&bytes[start + y * bytesPerLine + x * bitsPerPixel / 8]);
+            pixels.push_back(pixel[2] << 16 | pixel[1] << 8 | pixel[0]);
+        }
+    return pixels;
 }
 
 void VirtualDisplay::Mouse(const std::string& commands) const

@@ -21,6 +21,8 @@ public:
 
     /// The exit code, or 128 plus the signal that ended it.
     int Wait();
+    void Signal(int signal) const;
+    /// Signals, then waits.
     int Stop(int signal);
 
 private:
@@ -38,6 +40,11 @@ public:
 
     void Click(Engine::Vec2 pixel) const;
     void Drag(Engine::Vec2 from, Engine::Vec2 to) const;
+    /// A key by its X name, such as "Escape", to the window under the mouse.
+    void Press(const std::string& key) const;
+
+    /// The screen as 0xRRGGBB, row by row from the top.
+    std::vector<uint32_t> Shot() const;
 
 private:
     void Mouse(const std::string& commands) const;

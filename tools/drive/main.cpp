@@ -1,6 +1,6 @@
 // lumbrook-drive: plays the script on its standard input. docs/driver.md lists the lines.
 
-#include "app/WindowSize.h"
+#include "app/CommandLine.h"
 #include "drive/Driver.h"
 #include "engine/core/Error.h"
 #include "engine/desktop/Desktop.h"
@@ -43,13 +43,15 @@ int main(int argc, char** argv)
 {
     Lumbrook::Driver::Options options{.assetFolder = Engine::Desktop::ExecutableFolder() / "Assets"};
     CLI::App command("Plays Lumbrook on a simulated clock, by the script on standard input.", "lumbrook-drive");
-    command.add_option("--save-dir", options.saveFolder, "Where progress is kept")->required();
-    command.add_option("--assets", options.assetFolder, "The Assets folder (default: beside the program)");
+    command.add_option("--save-dir", options.saveFolder, "Where progress is kept")->type_name("DIR")->required();
+    command.add_option("--assets", options.assetFolder, "The Assets folder (default: beside the program)")
+        ->type_name("DIR");
     command.add_option("--seed", options.seed, "The seed of the random numbers");
-    Lumbrook::AddSizeOption(command, [&](glm::ivec2 size) { options.size = size; });
+    Lumbrook::AddSizeOption(
+        command, [&](glm::ivec2 size) { options.size = size; }, fmt::format("{}x{}", options.size.x, options.size.y));
     command.add_option_function<std::string>(
         "--start", [&](const std::string& text) { options.start = ParseStart(text); }, "The wall clock at the start");
-    command.failure_message(CLI::FailureMessage::help);
+    Lumbrook::TellMistakes(command);
     CLI11_PARSE(command, argc, argv);
     return Drive(options);
 }

@@ -1,5 +1,6 @@
 // lumbrook-map: a picture of the whole valley, as the game draws it at some point of the story.
 
+#include "app/CommandLine.h"
 #include "data/GameSetting.h"
 #include "data/TaskRows.h"
 #include "drive/Driver.h"
@@ -72,8 +73,9 @@ int main(int argc, char** argv)
     CLI::App command("Draws the whole home map.", "lumbrook-map");
     command.add_option("picture", picture, "The PNG to write")->required();
     command.add_option("--after", lastTask, "The last task that is done: 0 for none (default: all, bridges too)");
-    command.add_option("--assets", options.assetFolder, "The Assets folder (default: beside the program)");
-    command.failure_message(CLI::FailureMessage::help);
+    command.add_option("--assets", options.assetFolder, "The Assets folder (default: beside the program)")
+        ->type_name("DIR");
+    TellMistakes(command);
     CLI11_PARSE(command, argc, argv);
 
     int status = EXIT_SUCCESS;

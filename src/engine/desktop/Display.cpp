@@ -245,9 +245,18 @@ void Display::SavePng(const std::filesystem::path& file)
         throw Error("could not write {}: {}", file.string(), SDL_GetError());
 }
 
-void Display::ShowError(const std::string& message)
+void Display::ShowErrorPage(const ErrorPage& page)
 {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(state->window.get()), message.c_str(), nullptr);
+    // Nobody could close a page that nobody sees.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy"))
+        return;
+    Engine::ShowErrorPage(page, *state->window, *state->renderer);
+}
+
+void Display::ShowSystemError(const std::string& title, const std::string& message)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 } // namespace Engine

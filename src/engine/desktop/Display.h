@@ -1,6 +1,7 @@
 // The window, or an unseen stand-in for one, and the drawing of a stage into it.
 #pragma once
 
+#include "engine/desktop/ErrorPage.h"
 #include "engine/scene/DrawList.h"
 #include "engine/ui/Touch.h"
 
@@ -44,7 +45,11 @@ public:
     void WaitUntilDrawn();
     void SavePng(const std::filesystem::path& file);
 
-    void ShowError(const std::string& message);
+    /// Until the player closes it; at once where nobody can see the window.
+    void ShowErrorPage(const ErrorPage& page);
+    /// The system's own box, with no window of the program's, in case none could be made. It may have no font for
+    /// anything but plain English.
+    static void ShowSystemError(const std::string& title, const std::string& message);
 
 private:
     struct State;

@@ -1,5 +1,7 @@
 #include "engine/runtime/SaveFolder.h"
 
+#include "engine/core/Interruption.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -106,6 +108,7 @@ SaveFolder::~SaveFolder()
 
 void SaveFolder::Write(std::string_view text, Damage damage)
 {
+    const UnbrokenWrite unbroken; // a signal that ends the game waits for the newest moment to be on disk
     const fs::path fresh = path / "settings.json.tmp";
     const fs::path old = path / "settings.json.old";
     for (const fs::path& name : {old, Backup(), File()})
