@@ -73,12 +73,16 @@ INSTANTIATE_TEST_SUITE_P(, BrokenAssetTest,
                          testing::Values(std::pair{"DataTables/Item.bytes", std::nullopt},
                                          std::pair{"DataTables/Level.bytes", "\x09short"},
                                          std::pair{"Configs/DefaultConfig/DefaultConfig.txt", "one\tfield short"},
-                                         std::pair{"Sprites/SpriteAtlas/UISpriteAtlas_0.pixels", std::nullopt},
+                                         std::pair{"Sprites/SpriteAtlas/UISpriteAtlas_0@1x.pixels", std::nullopt},
                                          std::pair{"Sprites/SpriteAtlas/MainSceneAtlas_2.pixels", "Pixels1\n\1"},
                                          std::pair{"Fonts/English/MainFont.ttf", std::nullopt},
                                          std::pair{"Map/CheckerBoard.asset", "1101 nonsense"},
                                          std::pair{"Scenes/Main.xml", "<node"}),
-                         [](const auto& info) { return std::filesystem::path(info.param.first).stem().string(); });
+                         [](const auto& info) {
+                             std::string name = std::filesystem::path(info.param.first).stem().string();
+                             std::erase(name, '@');
+                             return name;
+                         });
 
 /// Where the first `rows` rows of a table end.
 size_t EndOfRows(std::string_view table, int rows)

@@ -59,8 +59,10 @@ const std::string& ResourceService::ReadAhead(const std::filesystem::path& pictu
 {
     const std::filesystem::path file = Drawn(picture, doubleSize);
     auto found = readAhead.find(file);
-    if (found == readAhead.end())
+    if (found == readAhead.end()) {
         found = readAhead.emplace(file, Read(file)).first;
+        PictureSize(found->second, file); // for one that was built broken
+    }
     return found->second;
 }
 

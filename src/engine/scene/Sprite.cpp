@@ -5,7 +5,6 @@
 #include "engine/core/PixelFile.h"
 
 namespace Engine {
-namespace {
 
 Vec2 PictureSize(std::string_view bytes, const std::filesystem::path& file)
 {
@@ -21,8 +20,6 @@ Vec2 PictureSize(std::string_view bytes, const std::filesystem::path& file)
     };
     return {bigEndian(16), bigEndian(20)};
 }
-
-} // namespace
 
 WholeTexture::WholeTexture(const std::filesystem::path& file, std::string_view picture, bool doubleSize)
     : sprite{.name = file.stem(), .texture = &texture, .size = PictureSize(picture, file) / (doubleSize ? 2.f : 1.f)},

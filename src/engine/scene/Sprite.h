@@ -35,6 +35,9 @@ struct Sprite {
     Rect Bounds() const { return {-size * pivot, size * (1.f - pivot)}; }
 };
 
+/// In pixels. Throws an Error that names the file unless the bytes start as a picture.
+Vec2 PictureSize(std::string_view bytes, const std::filesystem::path& file);
+
 /// A sprite made of a whole picture file, which is at twice interface size. It is sized by `picture`, the bytes of
 /// the file or of the one beside it at single size, as `doubleSize` tells.
 class WholeTexture {
