@@ -1,6 +1,7 @@
 #include "app/StopPage.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
 #include "engine/core/FileList.h"
 #include "framework/assets/AssetUtility.h"
 
@@ -54,7 +55,7 @@ std::optional<Language> SavedLanguage(const fs::path& file)
 }
 
 /// A face of the game's own, if it is as it was built; or else the system's that it was built from.
-std::optional<std::string> FaceFor(Language language, const fs::path& assets, const char* systemFace)
+std::optional<FontFile> FaceFor(Language language, const fs::path& assets, const char* systemFace)
 {
     const fs::path root = assets / fs::path(AssetUtility::Root).filename();
     const std::string listed = fmt::format("Fonts/{}/MainFont.ttf", NameOf(language));
@@ -62,15 +63,18 @@ std::optional<std::string> FaceFor(Language language, const fs::path& assets, co
         const auto list = ReadSmallFile(root / FileList::FileName, LargestText);
         const auto built = list ? FileList::Parse(*list, FileList::FileName) : FileList();
         const FileFacts* facts = built.Find(listed);
-        const auto bytes = facts ? ReadSmallFile(root / listed, facts->size) : std::nullopt;
+        auto bytes = facts ? ReadSmallFile(root / listed, facts->size) : std::nullopt;
         if (bytes) {
             built.Check(listed, *bytes, listed);
-            return (root / listed).string();
+            return FontFile(root / listed, std::move(*bytes)); // the very bytes that were checked
         }
     } catch (const Error&) {
     }
-    if (std::error_code ignored; fs::is_regular_file(systemFace, ignored))
-        return systemFace;
+    try {
+        if (std::error_code ignored; fs::is_regular_file(systemFace, ignored))
+            return FontFile(systemFace, ReadFile(systemFace));
+    } catch (const Error&) {
+    }
     return std::nullopt;
 }
 

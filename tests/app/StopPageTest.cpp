@@ -112,9 +112,9 @@ TEST(StopPageTest, TheGamesOwnFacesAreTakenWhereTheyAreAsBuiltAndTheSystemsElse)
     const auto page = [](const fs::path& assets) { return StopPage("", Language::ChineseSimplified, {assets}); };
     const auto own = page(BuiltAssets);
     ASSERT_TRUE(own);
-    EXPECT_EQ(own->font.faces,
-              (std::vector<std::string>{BuiltAssets / "GameMain/Fonts/English/MainFont.ttf",
-                                        BuiltAssets / "GameMain/Fonts/ChineseSimplified/MainFont.ttf"}));
+    ASSERT_EQ(own->font.faces.size(), 2);
+    EXPECT_EQ(own->font.faces[0].file, BuiltAssets / "GameMain/Fonts/English/MainFont.ttf");
+    EXPECT_EQ(own->font.faces[1].file, BuiltAssets / "GameMain/Fonts/ChineseSimplified/MainFont.ttf");
 
     // The list of what was built, the English face as built, and a Chinese one cut short.
     const ScratchFolder folder;
@@ -127,15 +127,15 @@ TEST(StopPageTest, TheGamesOwnFacesAreTakenWhereTheyAreAsBuiltAndTheSystemsElse)
     const auto mended = page(folder.path / "Assets");
     ASSERT_TRUE(mended);
     ASSERT_EQ(mended->font.faces.size(), 2);
-    EXPECT_EQ(mended->font.faces[0], fonts / "English/MainFont.ttf");
-    EXPECT_FALSE(mended->font.faces[1].starts_with(folder.path.string()));
-    EXPECT_EQ(ReadFile(mended->font.faces[1]).size(),
+    EXPECT_EQ(mended->font.faces[0].file, fonts / "English/MainFont.ttf");
+    EXPECT_FALSE(mended->font.faces[1].file.starts_with(folder.path.string()));
+    EXPECT_EQ(mended->font.faces[1].bytes->size(),
               fs::file_size(BuiltAssets / "GameMain/Fonts/ChineseSimplified/MainFont.ttf"));
 
     const auto none = page(folder.path / "nowhere");
     ASSERT_TRUE(none);
-    for (const std::string& face : none->font.faces)
-        EXPECT_FALSE(face.starts_with(folder.path.string()));
+    for (const FontFile& face : none->font.faces)
+        EXPECT_FALSE(face.file.starts_with(folder.path.string()));
 }
 
 } // namespace
