@@ -1,8 +1,8 @@
 #include "app/StopPage.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Files.h"
 #include "engine/core/FileList.h"
+#include "engine/core/Files.h"
 #include "framework/assets/AssetUtility.h"
 
 #include <fcntl.h>

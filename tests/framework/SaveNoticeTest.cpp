@@ -13,8 +13,9 @@
 #include "support/GameTest.h"
 
 #include <nlohmann/json.hpp>
-#include <set>
 #include <unistd.h>
+
+#include <set>
 
 namespace Lumbrook {
 namespace {

@@ -184,6 +184,16 @@ TEST(CommandLineTest, ABrokenAssetIsNamedAndEndsTheRunWithoutTouchingTheSave)
     EXPECT_THAT(RunOn(folder), testing::AllOf(testing::Gt(0), testing::Lt(124))) << "it ends, and not by a timeout";
     EXPECT_THAT(folder.Read("log"), HasSubstr("Map/CheckerBoard.asset:1"));
     EXPECT_EQ(nlohmann::json::parse(folder.Read("settings.json")).at("UserData"), progress);
+
+    // A damaged file beside a whole backup: the start would go on from the backup, but stops first.
+    const std::string damaged = nlohmann::json{{"UserData", progress.substr(0, 9)}}.dump();
+    const std::string backup = nlohmann::json{{"UserData", progress}, {"Setting.Language", "English"}}.dump();
+    folder.Write("settings.json", damaged);
+    folder.Write("settings.json.bak", backup);
+    EXPECT_THAT(RunOn(folder), testing::AllOf(testing::Gt(0), testing::Lt(124)));
+    EXPECT_EQ(folder.Read("settings.json"), damaged) << "a start that stops leaves both files as they were";
+    EXPECT_EQ(folder.Read("settings.json.bak"), backup);
+    EXPECT_FALSE(folder.Has("settings.json.damaged-1"));
 }
 
 /// The real game in a window on assets with a table cut short, so that its start stops.

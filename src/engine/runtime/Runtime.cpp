@@ -11,10 +11,11 @@ class ScreenWidget final : public Widget {
 } // namespace
 
 Runtime::Runtime(const Surroundings& outside, std::string assetRoot, SettingStore::Readers readers)
-    : surroundings(outside), settings(outside.saveFolder, std::move(readers), true), resources(outside.assetFolder, assetRoot),
-      localization(outside.systemLanguage), templates(*resources, *localization, std::move(assetRoot)),
-      stage(std::make_unique<ScreenWidget>()), touch(*stage), scenes(*templates), sounds(outside.audio, *resources),
-      entities(*templates), forms(*templates), lastRealSeconds(outside.clock.RealSeconds())
+    : surroundings(outside), settings(outside.saveFolder, std::move(readers), true),
+      resources(outside.assetFolder, assetRoot), localization(outside.systemLanguage),
+      templates(*resources, *localization, std::move(assetRoot)), stage(std::make_unique<ScreenWidget>()),
+      touch(*stage), scenes(*templates), sounds(outside.audio, *resources), entities(*templates), forms(*templates),
+      lastRealSeconds(outside.clock.RealSeconds())
 {
 }
 

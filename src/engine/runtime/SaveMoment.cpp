@@ -294,9 +294,8 @@ SaveMoment ChooseMoment(const SaveCandidate& file, const SaveCandidate& backup, 
     if (file.kind == Absent && backup.kind == Absent)
         return {};
     // A file that doesn't say what it holds must hold at least what its backup does.
-    const bool fileLacksNothing = file.checksums || std::ranges::all_of(backup.Keys(), [&](const std::string& key) {
-                                      return file.values.contains(key);
-                                  });
+    const bool fileLacksNothing = file.checksums
+        || std::ranges::all_of(backup.Keys(), [&](const std::string& key) { return file.values.contains(key); });
     if (file.kind == Whole && fileLacksNothing)
         return {.source = File, .values = file.values};
     // The file's moment put together again loses nothing, where the backup's loses the last write.

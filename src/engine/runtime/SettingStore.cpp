@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <limits>
@@ -44,17 +44,17 @@ public:
                 Log("can't read the save: {}", candidate->why);
         damage = {.file = file.kind == SaveCandidate::Kind::Damaged,
                   .backup = backup.kind == SaveCandidate::Kind::Damaged};
-        if (struct stat status{}; backup.kind != SaveCandidate::Kind::Absent
-                                  && stat(folder.Backup().c_str(), &status) == 0)
+        if (struct stat status{};
+            backup.kind != SaveCandidate::Kind::Absent && stat(folder.Backup().c_str(), &status) == 0)
             report.backupTime = status.st_mtime;
 
         SaveMoment moment = ChooseMoment(file, backup, readers);
         using Source = SaveMoment::Source;
         using enum LoadReport::Outcome;
         // Without the game's records, the moment is a new game, whatever else it kept.
-        const bool holdsTheGame = readers.empty() ? !moment.values.empty() : std::ranges::any_of(moment.values, [&](const auto& entry) {
-            return readers.contains(entry.first);
-        });
+        const bool holdsTheGame = readers.empty()
+            ? !moment.values.empty()
+            : std::ranges::any_of(moment.values, [&](const auto& entry) { return readers.contains(entry.first); });
         const bool anyDamage = damage.file || damage.backup || moment.source != Source::File;
         switch (moment.source) {
         case Source::Nothing: report.outcome = New; break;

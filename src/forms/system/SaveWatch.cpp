@@ -43,8 +43,9 @@ std::string PartsOfTheSave(const std::vector<std::string>& keys)
     }
     std::string said;
     for (size_t i = 0; i < parts.size(); ++i)
-        said = i == 0 ? Localize(parts[i])
-                      : Localize(i + 1 == parts.size() ? "Save parts.Two" : "Save parts.More", said, Localize(parts[i]));
+        said = i == 0
+            ? Localize(parts[i])
+            : Localize(i + 1 == parts.size() ? "Save parts.Two" : "Save parts.More", said, Localize(parts[i]));
     return said;
 }
 

@@ -400,8 +400,8 @@ TEST_F(Settings, NothingThatStandsAtTheNamesCanHoldTheStart)
     };
     const Case cases[] = {
         {"a pipe", [](const auto& name) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); }, ".stray-1"},
-        {"a link to an endless device",
-         [](const auto& name) { std::filesystem::create_symlink("/dev/zero", name); }, ".stray-1"},
+        {"a link to an endless device", [](const auto& name) { std::filesystem::create_symlink("/dev/zero", name); },
+         ".stray-1"},
         {"a folder", [](const auto& name) { std::filesystem::create_directory(name); }, ".stray-1"},
         {"a file larger than any save",
          [](const auto& name) { std::ofstream(name) << std::string(Engine::MostSaveBytes + 1, ' '); }, ".damaged-1"},
@@ -412,8 +412,8 @@ TEST_F(Settings, NothingThatStandsAtTheNamesCanHoldTheStart)
             ScratchFolder saves;
             for (const char* file : {"settings.json", "settings.json.bak"})
                 saves.Write(file, folder.Read(file));
-            const std::string other = saves.Read(std::string_view(name) == "settings.json" ? "settings.json.bak"
-                                                                                           : "settings.json");
+            const std::string other =
+                saves.Read(std::string_view(name) == "settings.json" ? "settings.json.bak" : "settings.json");
             std::filesystem::remove(saves.path / name);
             in.put(saves.path / name);
             auto start = std::async(std::launch::async, [&] {
@@ -425,7 +425,8 @@ TEST_F(Settings, NothingThatStandsAtTheNamesCanHoldTheStart)
             });
             ASSERT_EQ(start.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the start hung";
             EXPECT_EQ(start.get(), std::string_view(name) == "settings.json" ? 1 : 2);
-            const std::string aside = std::string(in.aside) == ".damaged-1" ? "settings.json.damaged-1" : name + std::string(in.aside);
+            const std::string aside =
+                std::string(in.aside) == ".damaged-1" ? "settings.json.damaged-1" : name + std::string(in.aside);
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(saves.path / aside))) << aside;
         }
 }

@@ -118,10 +118,10 @@ TEST_F(OwedRewards, AStartFromDamagedFilesPaysEachRewardOnce)
         {"the file's wallet is damaged after the payment", Damaged(paid, "UserData"), owing, 5000},
         {"the file put together again", Damaged(paid, "ShopData"), Damaged(owing, "UserData"), 5000},
         {"the backup put together again", Damaged(paid, "UserData"), Damaged(owing, "ShopData"), 5000},
-        {"a mix with the owed list older than the wallet", Damaged(paid, "PendingRewards"),
-         Damaged(owing, "UserData"), 5000},
-        {"a mix with the wallet older than the owed list", Damaged(paid, "UserData"),
-         Damaged(owing, "PendingRewards"), 0},
+        {"a mix with the owed list older than the wallet", Damaged(paid, "PendingRewards"), Damaged(owing, "UserData"),
+         5000},
+        {"a mix with the wallet older than the owed list", Damaged(paid, "UserData"), Damaged(owing, "PendingRewards"),
+         0},
     };
     for (const auto& in : cases) {
         SCOPED_TRACE(in.what);
