@@ -80,11 +80,9 @@ void ToSoftwareGeometry(const DrawList::Batch& batch, glm::ivec2 textureSize, Dr
     // A triangle that ends on a line of the grid has nothing beyond it.
     const auto lastCell = [scale](float at) { return static_cast<int>(std::ceil(at / scale)) - 1; };
     for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        Piece triangle{.count = 3};
-        for (size_t corner = 0; corner < 3; ++corner) {
-            triangle.corners[corner] = batch.vertices[batch.indices[i + corner]];
-            triangle.corners[corner].position += 0.5f;
-        }
+        const Piece triangle{{batch.vertices[batch.indices[i]], batch.vertices[batch.indices[i + 1]],
+                              batch.vertices[batch.indices[i + 2]]},
+                             3};
         Vec2 min = triangle.corners[0].position;
         Vec2 max = min;
         for (size_t corner = 1; corner < 3; ++corner) {

@@ -4,16 +4,15 @@
 //   crashes.
 // - It takes a triangle and the one before it for a rectangle where they share two corners, and copies that rectangle
 //   in one go. That loses the other triangle where one is flat, and the stretched middle of a nine-sliced panel.
-// - It covers the pixels whose top left corner is inside, where GL covers those whose centre is.
 #pragma once
 
 #include "engine/scene/DrawList.h"
 
 namespace Engine {
 
-/// The batch as the software renderer draws it right, for a texture of this size: moved by half a pixel, cut along a
-/// grid of squares small enough for the texture, and with corners of its own for each triangle. Triangles that meet
-/// along an edge are cut at the same points, so that no seam opens between them.
+/// The batch as the software renderer draws it right, for a texture of this size: cut along a grid of squares small
+/// enough for the texture, and with corners of its own for each triangle. Triangles that meet along an edge are cut
+/// at the same points, so that no seam opens between them.
 void ToSoftwareGeometry(const DrawList::Batch& batch, glm::ivec2 textureSize, DrawList::Batch& drawn);
 
 } // namespace Engine
