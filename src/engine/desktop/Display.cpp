@@ -64,8 +64,9 @@ std::vector<Renderer> Renderers()
         if (SDL_RendererInfo info; SDL_GetRenderDriverInfo(index, &info) == 0)
             renderers.push_back({index, info.name});
     if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
-        std::ranges::stable_partition(
-            renderers, [&](const Renderer& renderer) { return SDL_strcasecmp(renderer.name.c_str(), wanted) == 0; });
+        std::stable_partition(renderers.begin(), renderers.end(), [&](const Renderer& renderer) {
+            return SDL_strcasecmp(renderer.name.c_str(), wanted) == 0;
+        });
     return renderers;
 }
 
