@@ -98,10 +98,12 @@ Sdl::Owned<SDL_Window> OpenWindow(const Display::Options& options)
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         }
         window.reset(open(SDL_WINDOW_OPENGL));
-        const std::string why = window ? "" : SDL_GetError();
-        for (const Renderer& renderer : renderers)
-            if (!window && DrawsWithGl(renderer))
-                Log("can't draw with {}: {}", renderer.name, why);
+        if (!window) {
+            const std::string why = SDL_GetError();
+            for (const Renderer& renderer : renderers)
+                if (DrawsWithGl(renderer))
+                    Log("can't draw with {}: {}", renderer.name, why);
+        }
     }
     if (!window)
         window = Sdl::Own(open(0), "could not open a window");
