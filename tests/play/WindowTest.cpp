@@ -146,6 +146,34 @@ TEST(CommandLineTest, WithoutASoundDeviceTheGamePlaysSilently)
     EXPECT_THAT(folder.Read("settings.json"), HasSubstr("Setting.MusicVolume"));
 }
 
+TEST(RealWindowTest, EachRendererDrawsInTheOneWindowThatIsMadeAndOneThatCantIsNamedAndPassedOver)
+{
+    for (const auto& [setting, refused] : {std::pair{"-uSDL_RENDER_DRIVER", ""},
+                                           {"SDL_RENDER_DRIVER=software", ""},
+                                           {"SDL_OPENGL_LIBRARY=/nowhere/libGL.so", "can't draw with opengl: "}}) {
+        SCOPED_TRACE(setting);
+        const ScratchFolder folder;
+        const VirtualDisplay display(folder.path);
+        const ChildProcess watch = display.WatchWindows(folder.path / "windows.log");
+        std::vector<std::string> line = display.GameLine();
+        line.insert(line.begin(), setting);
+        ChildProcess game(line, folder.path / "game.log");
+        EXPECT_TRUE(Eventually([&] {
+            return folder.Has("analytics.jsonl") && folder.Read("analytics.jsonl").find("level") != std::string::npos;
+        })) << "the home map came up";
+        SleepFor(1); // and was drawn for a while
+
+        EXPECT_EQ(game.Stop(SIGTERM), 0);
+        if (*refused)
+            EXPECT_THAT(folder.Read("game.log"), HasSubstr(refused));
+        else
+            EXPECT_THAT(folder.Read("game.log"), testing::Not(HasSubstr("lumbrook:")));
+        const Windows windows = WindowsOf(VirtualDisplay::Size, folder.Read("windows.log"));
+        EXPECT_EQ(windows.made, 1);
+        EXPECT_EQ(windows.shown, 1);
+    }
+}
+
 /// The real assets as links, but for the file at `own` in them, which is left for the test to write.
 std::filesystem::path LinkAssetsBut(const ScratchFolder& folder, const std::filesystem::path& own)
 {

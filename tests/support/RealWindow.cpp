@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <regex>
+#include <set>
 #include <thread>
 
 namespace Lumbrook {
@@ -143,6 +145,19 @@ std::vector<uint32_t> VirtualDisplay::Shot() const
     return pixels;
 }
 
+ChildProcess VirtualDisplay::WatchWindows(const std::filesystem::path& log) const
+{
+    ChildProcess watch({setting, "xev", "-root", "-event", "substructure"}, log);
+    // The watch says nothing until a window comes: one of its own that it sees made shows that it looks.
+    const bool watching = Eventually([&] {
+        ChildProcess({setting, "timeout", "0.1", "xev", "-geometry", "1x1"}, folder / "marker.log").Wait();
+        return ReadFile(log).find("CreateNotify") != std::string::npos;
+    });
+    if (!watching)
+        throw Error("xev didn't watch the windows: {}", ReadFile(log));
+    return watch;
+}
+
 void VirtualDisplay::Mouse(const std::string& commands) const
 {
     std::vector<std::string> line{setting, "xdotool"};
@@ -150,6 +165,24 @@ void VirtualDisplay::Mouse(const std::string& commands) const
         line.emplace_back(word);
     if (ChildProcess(line, folder / "mouse.log").Wait() != 0)
         throw Error("xdotool failed: {}", ReadFile(folder / "mouse.log"));
+}
+
+Windows WindowsOf(glm::ivec2 size, const std::string& list)
+{
+    // Each event is a paragraph, whose second line names the window: "parent 0x50d, window 0x400002, (0,0), width 540,
+    // height 960, …" where it was made, "event 0x50d, window 0x400002, …" where it was shown.
+    static const std::regex made(R"(CreateNotify event.*\n.* window (0x[0-9a-f]+), \(.*\), width (\d+), height (\d+))");
+    static const std::regex shown(R"(MapNotify event.*\n.* window (0x[0-9a-f]+),)");
+    std::set<std::string> ours;
+    for (std::sregex_iterator match(list.begin(), list.end(), made), end; match != end; ++match)
+        if (std::stoi((*match)[2]) == size.x && std::stoi((*match)[3]) == size.y)
+            ours.insert((*match)[1].str());
+    Windows windows{.made = static_cast<int>(ours.size())};
+    std::set<std::string> seen;
+    for (std::sregex_iterator match(list.begin(), list.end(), shown), end; match != end; ++match)
+        if (ours.contains((*match)[1].str()) && seen.insert((*match)[1].str()).second)
+            ++windows.shown;
+    return windows;
 }
 
 void SleepFor(double seconds)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Lumbrook {
@@ -17,6 +18,7 @@ public:
     /// `env` first, so the line may start with settings such as "DISPLAY=:5". All output goes to the log.
     ChildProcess(std::vector<std::string> line, const std::filesystem::path& log);
     ChildProcess(const ChildProcess&) = delete;
+    ChildProcess(ChildProcess&& other) noexcept : pid(std::exchange(other.pid, 0)) { }
     ~ChildProcess();
 
     /// The exit code, or 128 plus the signal that ended it.
@@ -46,6 +48,9 @@ public:
     /// The screen as 0xRRGGBB, row by row from the top.
     std::vector<uint32_t> Shot() const;
 
+    /// Lists the windows that are made and shown on this display from now on, in a file for `Windows`.
+    ChildProcess WatchWindows(const std::filesystem::path& log) const;
+
 private:
     void Mouse(const std::string& commands) const;
 
@@ -53,6 +58,13 @@ private:
     ChildProcess server;
     std::string setting;
 };
+
+struct Windows {
+    int made = 0;
+    int shown = 0;
+};
+/// Of the size, from the list that `WatchWindows` keeps.
+Windows WindowsOf(glm::ivec2 size, const std::string& list);
 
 void SleepFor(double seconds);
 /// Tries again and again, for up to a minute.

@@ -2,6 +2,7 @@
 
 #include "engine/core/PixelFile.h"
 #include "engine/desktop/ScratchPage.h"
+#include "engine/desktop/SoftwareGeometry.h"
 #include "engine/scene/Stage.h"
 
 #include <SDL_image.h>
@@ -29,6 +30,9 @@ public:
             SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // The software renderer shows its pixels through the window system's own, not through GL, for which SDL would
+        // make the window again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -43,6 +47,32 @@ public:
     }
 };
 
+struct Renderer {
+    int index;
+    std::string name;
+};
+
+/// SDL's renderers in its order of preference, but for the one that SDL_RENDER_DRIVER names, which comes first.
+std::vector<Renderer> Renderers()
+{
+    std::vector<Renderer> renderers;
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index)
+        if (SDL_RendererInfo info; SDL_GetRenderDriverInfo(index, &info) == 0)
+            renderers.push_back({index, info.name});
+    if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        std::stable_partition(renderers.begin(), renderers.end(), [&](const Renderer& renderer) {
+            return SDL_strcasecmp(renderer.name.c_str(), wanted) == 0;
+        });
+    return renderers;
+}
+
+bool DrawsWithGl(const Renderer& renderer)
+{
+    return renderer.name.starts_with("opengl");
+}
+
+/// A window for GL if the renderer that is tried first needs one, since SDL would make the window again for it. It is
+/// hidden until a renderer draws in it, so that a window made again for a later one is never seen.
 Sdl::Owned<SDL_Window> OpenWindow(const Display::Options& options)
 {
     constexpr float ShareOfScreen = 0.9f;
@@ -50,13 +80,58 @@ Sdl::Owned<SDL_Window> OpenWindow(const Display::Options& options)
     SDL_GetDisplayUsableBounds(0, &screen);
     const Vec2 room = Vec2(screen.w, screen.h) * ShareOfScreen / Stage::ReferenceSize;
     const glm::ivec2 size = options.size.value_or(glm::round(Stage::ReferenceSize * std::min(room.x, room.y)));
+    const auto open = [&](Uint32 flags) {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | flags);
+    };
 
-    auto window = Sdl::Own(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                           "could not open a window");
+    const std::vector<Renderer> renderers = Renderers();
+    Sdl::Owned<SDL_Window> window;
+    if (!renderers.empty() && DrawsWithGl(renderers.front())) {
+        if (renderers.front().name == "opengles2") {
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        }
+        window.reset(open(SDL_WINDOW_OPENGL));
+        if (!window) {
+            const std::string why = SDL_GetError();
+            for (const Renderer& renderer : renderers)
+                if (DrawsWithGl(renderer))
+                    Log("can't draw with {}: {}", renderer.name, why);
+        }
+    }
+    if (!window)
+        window = Sdl::Own(open(0), "could not open a window");
     if (!options.offscreen)
         SDL_SetWindowMinimumSize(window.get(), SmallestWindow.x, SmallestWindow.y);
     return window;
+}
+
+/// The first renderer that can draw what the game draws. Each that can't is named on standard error, with why.
+Sdl::Owned<SDL_Renderer> OpenRenderer(SDL_Window& window, const Display::Options& options)
+{
+    // Where the window isn't for GL, GL can't be had here, or the software renderer came first.
+    const bool gl = (SDL_GetWindowFlags(&window) & SDL_WINDOW_OPENGL) != 0;
+    for (const Renderer& renderer : Renderers()) {
+        if (DrawsWithGl(renderer) && !gl)
+            continue;
+        Sdl::Owned<SDL_Renderer> made(
+            SDL_CreateRenderer(&window, renderer.index, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+        SDL_RendererInfo info{};
+        if (made && SDL_GetRendererInfo(made.get(), &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+            SDL_ShowWindow(&window);
+            return made;
+        }
+        Log("can't draw with {}: {}", renderer.name, made ? "it can't draw into a texture" : SDL_GetError());
+    }
+    throw Error("could not draw in the window: no renderer can");
+}
+
+bool IsSoftware(SDL_Renderer& renderer)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::optional<Display::Event> Translate(const SDL_WindowEvent& event)
@@ -97,9 +172,7 @@ std::optional<Display::Event> Translate(const SDL_Event& event, float density)
 
 struct Display::State {
     explicit State(const Options& options)
-        : video(options.offscreen), window(OpenWindow(options)),
-          renderer(Sdl::Own(SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
-                            "could not draw in the window"))
+        : video(options.offscreen), window(OpenWindow(options)), renderer(OpenRenderer(*window, options))
     {
     }
 
@@ -157,9 +230,21 @@ struct Display::State {
         return pixels;
     }
 
+    const DrawList::Batch& Drawable(const DrawList::Batch& batch, SDL_Texture* pixels)
+    {
+        if (!software)
+            return batch;
+        glm::ivec2 size{1};
+        SDL_QueryTexture(pixels, nullptr, nullptr, &size.x, &size.y);
+        ToSoftwareGeometry(batch, size, softwareBatch);
+        return softwareBatch;
+    }
+
     Video video;
     Sdl::Owned<SDL_Window> window;
     Sdl::Owned<SDL_Renderer> renderer;
+    const bool software = IsSoftware(*renderer);
+    DrawList::Batch softwareBatch;
     std::map<std::string, Sdl::Owned<SDL_Texture>> textures;
     ScratchPage scratch{*renderer, [this](const Texture& texture) { return PixelsOf(texture); }};
     bool doubleSize = false;
@@ -217,10 +302,13 @@ void Display::Submit()
     SDL_Renderer* renderer = state->renderer.get();
     SDL_SetRenderDrawColor(renderer, 0x3B, 0x22, 0x10, 0xFF);
     SDL_RenderClear(renderer);
-    for (const DrawList::Batch& batch : state->list.Batches())
-        SDL_RenderGeometry(
-            renderer, state->PixelsOf(*batch.texture), reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-            static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()));
+    for (const DrawList::Batch& batch : state->list.Batches()) {
+        SDL_Texture* pixels = state->PixelsOf(*batch.texture);
+        const DrawList::Batch& drawn = state->Drawable(batch, pixels);
+        SDL_RenderGeometry(renderer, pixels, reinterpret_cast<const SDL_Vertex*>(drawn.vertices.data()),
+                           static_cast<int>(drawn.vertices.size()), drawn.indices.data(),
+                           static_cast<int>(drawn.indices.size()));
+    }
 }
 
 void Display::Present()
