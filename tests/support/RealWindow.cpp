@@ -119,7 +119,11 @@ void VirtualDisplay::Press(const std::string& key) const
 std::vector<uint32_t> VirtualDisplay::Shot() const
 {
     const std::filesystem::path file = folder / "shot.xwd";
-    if (ChildProcess({setting, "xwd", "-root", "-silent", "-out", file}, folder / "shot.log").Wait() != 0)
+    // A window that goes while the screen is read makes xwd fail, so it has a few tries.
+    const auto shoot = [&] {
+        return ChildProcess({setting, "xwd", "-root", "-silent", "-out", file}, folder / "shot.log").Wait() == 0;
+    };
+    if (!shoot() && !shoot() && !shoot())
         throw Error("xwd failed: {}", ReadFile(folder / "shot.log"));
     // A header of big-endian words, the colour map and then the pixels, in the server's byte order.
     const std::string bytes = ReadFile(file);
