@@ -1,9 +1,12 @@
 #include "forms/system/SaveWatch.h"
 
+#include "data/AssetRows.h"
 #include "data/GameSetting.h"
+#include "engine/runtime/FormService.h"
 #include "engine/runtime/SettingStore.h"
 #include "forms/system/SaveNoticeForm.h"
 #include "framework/Shorthands.h"
+#include "framework/assets/AssetUtility.h"
 #include "framework/ui/UIExtension.h"
 
 #include <cerrno>
@@ -24,6 +27,15 @@ std::string WhenSaved(std::time_t saved)
     if (then.tm_year == today.tm_year && then.tm_yday == today.tm_yday)
         return Localize("Save time today", then.tm_hour, then.tm_min);
     return Localize("Save time", then.tm_hour, then.tm_min, then.tm_year + 1900, then.tm_mon + 1, then.tm_mday);
+}
+
+/// The curtain of a start or of a change of scene. The name of its form is made once, so that a look at rest, four
+/// times a second, costs nothing.
+bool CurtainUp()
+{
+    static const std::string curtain =
+        AssetUtility::GetUIFormAsset(Table<DRUIForm>()[static_cast<int>(UIFormId::LoadForm)].AssetName);
+    return Game::UI().IsOpenOrLoading(curtain);
 }
 
 const char* Reason(int code)
@@ -51,8 +63,7 @@ SaveWatch::SaveWatch()
 // Waits for the texts and for the curtain of the start to lift, so that nothing is said unseen.
 void SaveWatch::Look()
 {
-    if (!GameSetting::Loaded() || !Game::Localization().Find("Save failing")
-        || UIExtension::IsOpenOrLoading(UIFormId::LoadForm))
+    if (!GameSetting::Loaded() || !Game::Localization().Find("Save failing") || CurtainUp())
         return;
 
     const std::optional<int> code = Game::Setting().SaveFailure();
