@@ -1,19 +1,31 @@
 // What a game left alone does, frame by frame.
 #include "bench/Allocations.h"
 #include "engine/core/Files.h"
+#include "engine/desktop/Display.h"
+#include "engine/scene/Stage.h"
 #include "support/GameTest.h"
 
 namespace Lumbrook {
 namespace {
 
 struct RestTest : GameTest {
-    /// Of ten seconds of frames, those that allocate.
+    /// As the window makes it.
+    void DrawnFrame()
+    {
+        game->Frame();
+        game->Screen().Build(The<Stage>());
+    }
+
+    /// Of a minute of frames, those that allocate, after a minute in which the clocks have shown their digits, whose
+    /// letters are kept.
     int AllocatingFrames()
     {
+        for (int frame = 0; frame < 3600; ++frame)
+            DrawnFrame();
         int allocating = 0;
-        for (int frame = 0; frame < 600; ++frame) {
+        for (int frame = 0; frame < 3600; ++frame) {
             const size_t before = AllocationsSoFar();
-            game->Frame();
+            DrawnFrame();
             allocating += AllocationsSoFar() != before ? 1 : 0;
         }
         return allocating;
@@ -30,12 +42,11 @@ TEST_F(RestTest, AGameLeftAloneSeldomAllocates)
     Launch();
     while (game->CanClick("…/CloseBtn") && Driver::Forms().size() > 1)
         Click("…/CloseBtn");
-    game->Wait(5);
-    // The save's look for changes every four seconds and the heroine's walks allocate, and nothing else.
-    EXPECT_LE(AllocatingFrames(), 10) << "on the map";
+    // The save's look for changes every four seconds, the new letters of a clock and the walks of the heroine and the
+    // elf allocate, and nothing else: at most one frame in sixty.
+    EXPECT_LE(AllocatingFrames(), 60) << "on the map";
     EnterBoard();
-    game->Wait(5);
-    EXPECT_LE(AllocatingFrames(), 10) << "on the board";
+    EXPECT_LE(AllocatingFrames(), 60) << "on the board";
 }
 
 } // namespace
