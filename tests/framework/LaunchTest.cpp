@@ -2,6 +2,8 @@
 #include "engine/core/Files.h"
 #include "engine/desktop/Desktop.h"
 #include "engine/runtime/ConfigStore.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Rasterizer.h"
 #include "engine/scene/Stage.h"
 #include "framework/Game.h"
 #include "framework/assets/TextReaders.h"
@@ -47,6 +49,54 @@ TEST_F(LaunchTest, TheSplashBarFillsStepByStepToHalfWhileEverythingLoads)
     EXPECT_FLOAT_EQ(fills.back(), 0.5f);
     WaitForScene();
     EXPECT_FALSE(The<Stage>().Interface().Find("Splash"));
+}
+
+/// Remembers what drawing asked for: in the window, what it asks for the first time is made then, in that frame.
+struct FirstTimes final : Rasterizer {
+    float Advance(const Font& /*font*/, char32_t /*character*/) override { return 0.5f; }
+    Glyph GlyphOf(const Font& /*font*/, char32_t character, int pixelSize, int outlinePixels) override
+    {
+        asked.insert(fmt::format("glyph {} {} {}", static_cast<uint32_t>(character), pixelSize, outlinePixels));
+        return {&page, {{0, 0}, {1, 1}}, {{0, 0}, {0.5f, 1}}};
+    }
+    const Sprite& GreyCopy(const Sprite& sprite) override
+    {
+        asked.insert("grey " + sprite.name);
+        return sprite;
+    }
+    int Generation() const override { return 1; }
+
+    /// Draws the stage as the window does after every frame.
+    void Draw()
+    {
+        The<Stage>().Draw(list, *this);
+        for (const DrawList::Batch& batch : list.Batches())
+            asked.insert("texture " + batch.texture->file);
+    }
+
+    Texture page{"scratch"};
+    DrawList list;
+    std::set<std::string> asked;
+};
+
+TEST_F(LaunchTest, TheFirstFrameOfTheMapHasNothingToMakeThatTheSplashHid)
+{
+    for (const char* save : {"finished", "midway"}) {
+        GivenNewPlayer();
+        folder.Write("settings.json", ReadFile(fmt::format("{}/{}.json", LUMBROOK_SAVES, save)));
+        std::filesystem::remove(folder.path / "settings.json.bak");
+        game.emplace(options);
+        FirstTimes drawing;
+        for (game->Frame(); The<Stage>().Interface().Find("Splash"); game->Frame())
+            drawing.Draw();
+
+        const std::set<std::string> behindTheSplash = drawing.asked;
+        drawing.Draw();
+        std::vector<std::string> news;
+        std::ranges::set_difference(drawing.asked, behindTheSplash, std::back_inserter(news));
+        EXPECT_THAT(news, testing::IsEmpty()) << save;
+        game.reset();
+    }
 }
 
 TEST_F(LaunchTest, OnlyTheTwoLanguagesAreKept)

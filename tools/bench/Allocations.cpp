@@ -14,6 +14,9 @@ size_t Lumbrook::AllocationsSoFar()
     return allocations;
 }
 
+// The address sanitizer's own stand-in checks that each allocation is freed the way it was made.
+#ifndef __SANITIZE_ADDRESS__
+
 void* operator new(size_t size)
 {
     ++allocations;
@@ -31,3 +34,5 @@ void operator delete(void* memory, size_t) noexcept
 {
     std::free(memory);
 }
+
+#endif

@@ -37,9 +37,9 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-std::u32string DecodeUtf8(std::string_view text)
+void DecodeUtf8(std::string_view text, std::u32string& characters)
 {
-    std::u32string characters;
+    characters.clear();
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         const int leadingOnes = std::countl_one(byte);
@@ -48,7 +48,6 @@ std::u32string DecodeUtf8(std::string_view text)
         else
             characters.push_back(byte & (0x7FU >> leadingOnes));
     }
-    return characters;
 }
 
 } // namespace Engine

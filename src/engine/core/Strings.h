@@ -29,7 +29,8 @@ std::optional<Number> ParseNumber(std::string_view text)
     return value;
 }
 
-std::u32string DecodeUtf8(std::string_view text);
+/// Into `characters`, in place of what they were, in the room they had.
+void DecodeUtf8(std::string_view text, std::u32string& characters);
 
 /// From here on characters are Chinese, or its full-width punctuation.
 inline constexpr char32_t FirstIdeograph = 0x2E80;

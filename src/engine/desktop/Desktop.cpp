@@ -2,9 +2,14 @@
 
 #include "engine/desktop/Sdl.h"
 
+#include <mpg123.h>
+
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <future>
 #include <map>
+#include <vector>
 
 namespace Engine::Desktop {
 namespace {
@@ -12,6 +17,67 @@ namespace {
 /// The rate of the music. At any other, the resampled tunes come out a little short and their loops stumble.
 constexpr int SampleRate = 44100;
 constexpr int BufferFrames = 1024;
+
+/// The bytes of a file in memory, read as mpg123 reads a file, so that it can look ahead for the gapless loop's length.
+struct InMemory {
+    std::string_view bytes;
+    size_t at = 0;
+
+    static ssize_t Read(void* self, void* into, size_t count)
+    {
+        auto& file = *static_cast<InMemory*>(self);
+        count = std::min(count, file.bytes.size() - file.at);
+        std::memcpy(into, file.bytes.data() + file.at, count);
+        file.at += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    static off_t Seek(void* self, off_t offset, int whence)
+    {
+        auto& file = *static_cast<InMemory*>(self);
+        const off_t from = whence == SEEK_SET ? 0
+            : whence == SEEK_CUR              ? static_cast<off_t>(file.at)
+                                              : static_cast<off_t>(file.bytes.size());
+        if (from + offset < 0 || from + offset > static_cast<off_t>(file.bytes.size()))
+            return -1;
+        file.at = static_cast<size_t>(from + offset);
+        return from + offset;
+    }
+};
+
+/// The samples of an mp3, in the device's format, or none if it can't be read. SDL_mixer would decode it with the
+/// device locked, and so hold up the sound and every call to the mixer, such as a frame's, for as long as a tune takes.
+std::vector<Sint16> DecodeTune(const SoundFile& sound)
+{
+    const std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder(mpg123_new(nullptr, nullptr),
+                                                                           &mpg123_delete);
+    const auto fail = [&] {
+        Log("could not load {}: {}", sound.file, decoder ? mpg123_strerror(decoder.get()) : "no decoder");
+        return std::vector<Sint16>();
+    };
+    if (!decoder)
+        return fail();
+    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    mpg123_format_none(decoder.get());
+    mpg123_format(decoder.get(), SampleRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    InMemory file{*sound.bytes};
+    if (mpg123_replace_reader_handle(decoder.get(), &InMemory::Read, &InMemory::Seek, nullptr) != MPG123_OK
+        || mpg123_open_handle(decoder.get(), &file) != MPG123_OK)
+        return fail();
+
+    std::vector<Sint16> samples;
+    samples.reserve(static_cast<size_t>(std::max<off_t>(mpg123_length(decoder.get()), 0)) * 2);
+    for (int status = MPG123_OK; status != MPG123_DONE;) {
+        std::array<Sint16, 16384> block{};
+        size_t bytes = 0;
+        status = mpg123_read(decoder.get(), block.data(), sizeof block, &bytes);
+        if (status != MPG123_OK && status != MPG123_NEW_FORMAT && status != MPG123_DONE)
+            return fail();
+        samples.insert(samples.end(), block.begin(),
+                       block.begin() + static_cast<std::ptrdiff_t>(bytes / sizeof(Sint16)));
+    }
+    return samples;
+}
 
 /// A file decoded on a thread of its own: a tune takes a tenth of a second, which would hold up the frame that asks
 /// for it.
@@ -23,25 +89,37 @@ public:
     Mix_Chunk* Chunk()
     {
         if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            chunk = decoding.get();
-        return chunk.get();
+            decoded = decoding.get();
+        return decoded.chunk.get();
     }
     bool Decoding() const { return decoding.valid(); }
 
 private:
-    static Sdl::Owned<Mix_Chunk> Decode(const SoundFile& sound)
+    struct Decoded {
+        std::vector<Sint16> samples; ///< a tune's, which its chunk plays from
+        Sdl::Owned<Mix_Chunk> chunk;
+    };
+
+    static Decoded Decode(const SoundFile& sound)
     {
+        Decoded decoded;
         const std::string& bytes = *sound.bytes;
-        Sdl::Owned<Mix_Chunk> chunk(
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-        if (!chunk)
-            Log("could not load {}: {}", sound.file, Mix_GetError());
+        if (sound.file.ends_with(".mp3")) {
+            decoded.samples = DecodeTune(sound);
+            if (!decoded.samples.empty())
+                decoded.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(decoded.samples.data()),
+                                                      static_cast<Uint32>(decoded.samples.size() * sizeof(Sint16))));
+        } else {
+            decoded.chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+            if (!decoded.chunk)
+                Log("could not load {}: {}", sound.file, Mix_GetError());
+        }
         SDL_TLSCleanup(); // what SDL keeps for this thread, such as its error, which it would otherwise leave behind
-        return chunk;
+        return decoded;
     }
 
-    std::future<Sdl::Owned<Mix_Chunk>> decoding;
-    Sdl::Owned<Mix_Chunk> chunk;
+    std::future<Decoded> decoding;
+    Decoded decoded;
 };
 
 /// A voice whose sound is still being decoded starts at the first call after that, and counts as playing till then.

@@ -10,6 +10,20 @@
 namespace Engine {
 namespace {
 
+std::u32string Decoded(std::string_view text)
+{
+    std::u32string characters;
+    DecodeUtf8(text, characters);
+    return characters;
+}
+
+TextLayout Arranged(std::u32string_view text, float size, Vec2 box, const std::function<float(char32_t)>& advance)
+{
+    TextLayout layout;
+    layout.Arrange(text, size, box, advance);
+    return layout;
+}
+
 // The colours of the game's dialogs: a wooden frame round paper, and a green button.
 constexpr SDL_Color Backdrop{0x3B, 0x22, 0x10, 0xFF};
 constexpr SDL_Color Frame{0xA9, 0x6C, 0x35, 0xFF};
@@ -81,8 +95,8 @@ public:
           scratch(renderer, [](const Texture&) -> SDL_Texture* { return nullptr; })
     {
         for (const ErrorPage::Block& block : page.blocks)
-            texts.push_back(DecodeUtf8(block.text));
-        buttonText = DecodeUtf8(page.button);
+            texts.push_back(Decoded(block.text));
+        buttonText = Decoded(page.button);
     }
 
     void Run()
@@ -143,8 +157,7 @@ private:
             for (size_t i = 0; i < texts.size(); ++i) {
                 const Look look = LookOf(page.blocks[i].style);
                 const float size = look.size * unit * scale;
-                placed.push_back(
-                    {TextLayout(texts[i], size, {width - 2 * Padding * unit, windowPixels.y}, advance), y});
+                placed.push_back({Arranged(texts[i], size, {width - 2 * Padding * unit, windowPixels.y}, advance), y});
                 y += Height(placed.back().layout) + look.gapAfter * unit * scale;
             }
             y += (Padding - LookOf(page.blocks.back().style).gapAfter) * unit * scale;
@@ -157,8 +170,8 @@ private:
                     block.top += corner.y;
                 const Vec2 buttonCorner{windowPixels.x / 2 - buttonSize.x / 2, corner.y + y};
                 button = {buttonCorner, buttonCorner + buttonSize};
-                buttonLabel.emplace(buttonText, ButtonText * unit * std::max(scale, 0.7f),
-                                    buttonSize - Vec2{2 * Padding * unit, ButtonEdge * unit}, advance);
+                buttonLabel = Arranged(buttonText, ButtonText * unit * std::max(scale, 0.7f),
+                                       buttonSize - Vec2{2 * Padding * unit, ButtonEdge * unit}, advance);
                 this->unit = unit;
                 return;
             }

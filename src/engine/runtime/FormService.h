@@ -73,6 +73,7 @@ public:
 
     bool IsOpenOrLoading(int serialId) const;
     bool IsOpenOrLoading(std::string_view asset) const;
+    bool AnyLoading() const { return !loading.empty(); }
     /// From the bottom up.
     const std::vector<FormLogic*>& OpenForms() const { return open; }
     FormLogic* GetUIForm(int serialId) const;

@@ -61,9 +61,9 @@ void Label::Typeset(Rasterizer& rasterizer) const
     if (font.faces.empty())
         return;
 
-    const std::u32string characters = DecodeUtf8(text);
+    DecodeUtf8(text, characters);
     const Rect& box = typesetFor.box;
-    const TextLayout layout(characters, fontSize, box.Size(), [&](char32_t c) { return rasterizer.Advance(font, c); });
+    layout.Arrange(characters, fontSize, box.Size(), [&](char32_t c) { return rasterizer.Advance(font, c); });
     const float size = layout.fontSize;
 
     // In a small window glyphs are made at twice their size, which keeps them smooth between pixels.

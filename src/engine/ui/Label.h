@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Rasterizer.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Widget.h"
 
 namespace Engine {
@@ -38,6 +39,9 @@ private:
     Vec2 alignment;
 
     mutable Conditions typesetFor;
+    // Kept from one typesetting to the next for their room, so that a changing text allocates nothing.
+    mutable std::u32string characters;
+    mutable TextLayout layout;
     mutable std::vector<Glyph> outlines;
     mutable std::vector<Glyph> letters;
 };

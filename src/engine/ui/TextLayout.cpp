@@ -17,7 +17,7 @@ bool CanBreakBetween(char32_t before, char32_t after)
 }
 
 /// A word wider than `room` is kept whole, on a line that overflows.
-std::vector<TextLayout::Line> Wrap(std::u32string_view text, const std::vector<float>& offsets, float room)
+void Wrap(std::u32string_view text, const std::vector<float>& offsets, float room, std::vector<TextLayout::Line>& lines)
 {
     const auto line = [&](size_t begin, size_t end) {
         while (end > begin && text[end - 1] == ' ')
@@ -25,7 +25,7 @@ std::vector<TextLayout::Line> Wrap(std::u32string_view text, const std::vector<f
         return TextLayout::Line{begin, end, offsets[end] - offsets[begin]};
     };
 
-    std::vector<TextLayout::Line> lines;
+    lines.clear();
     size_t begin = 0;
     size_t lastBreak = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -42,23 +42,21 @@ std::vector<TextLayout::Line> Wrap(std::u32string_view text, const std::vector<f
         }
     }
     lines.push_back(line(begin, text.size()));
-    return lines;
 }
 
 } // namespace
 
-TextLayout::TextLayout(std::u32string_view text, float wantedSize, Vec2 box,
-                       const std::function<float(char32_t)>& advance)
-    : fontSize(wantedSize)
+void TextLayout::Arrange(std::u32string_view text, float wantedSize, Vec2 box,
+                         const std::function<float(char32_t)>& advance)
 {
     constexpr float SmallestSize = 6;
 
-    std::vector<float> offsets{0};
+    offsets.assign(1, 0);
     for (const char32_t character : text)
         offsets.push_back(offsets.back() + advance(character));
 
-    for (;; --fontSize) {
-        lines = Wrap(text, offsets, box.x / fontSize);
+    for (fontSize = wantedSize;; --fontSize) {
+        Wrap(text, offsets, box.x / fontSize, lines);
         const Vec2 needed{std::ranges::max(lines, {}, &Line::width).width,
                           1 + LineHeight * static_cast<float>(lines.size() - 1)};
         if ((needed.x * fontSize <= box.x && needed.y * fontSize <= box.y) || fontSize <= SmallestSize)

@@ -19,11 +19,15 @@ struct TextLayout {
         float width; ///< in units of the font size
     };
 
-    /// `advance` gives a character's width in units of the font size.
-    TextLayout(std::u32string_view text, float wantedSize, Vec2 box, const std::function<float(char32_t)>& advance);
+    /// Lays out the text anew, in the room that the last one left. `advance` gives a character's width in units of the
+    /// font size.
+    void Arrange(std::u32string_view text, float wantedSize, Vec2 box, const std::function<float(char32_t)>& advance);
 
-    float fontSize;
+    float fontSize = 0;
     std::vector<Line> lines;
+
+private:
+    std::vector<float> offsets; ///< where each character starts
 };
 
 } // namespace Engine

@@ -1,10 +1,13 @@
 #include "forms/system/SaveWatch.h"
 
+#include "data/AssetRows.h"
 #include "data/GameSetting.h"
 #include "engine/core/Clock.h"
+#include "engine/runtime/FormService.h"
 #include "engine/runtime/SettingStore.h"
 #include "forms/system/SaveNoticeForm.h"
 #include "framework/Shorthands.h"
+#include "framework/assets/AssetUtility.h"
 #include "framework/ui/UIExtension.h"
 
 #include <cerrno>
@@ -49,6 +52,15 @@ std::string PartsOfTheSave(const std::vector<std::string>& keys)
     return said;
 }
 
+/// The curtain of a start or of a change of scene. The name of its form is made once, so that a look at rest, four
+/// times a second, costs nothing.
+bool CurtainUp()
+{
+    static const std::string curtain =
+        AssetUtility::GetUIFormAsset(Table<DRUIForm>()[static_cast<int>(UIFormId::LoadForm)].AssetName);
+    return Game::UI().IsOpenOrLoading(curtain);
+}
+
 const char* Reason(int code)
 {
     switch (code) {
@@ -74,8 +86,7 @@ SaveWatch::SaveWatch()
 // Waits for the texts and for the curtain of the start to lift, so that nothing is said unseen.
 void SaveWatch::Look()
 {
-    if (!GameSetting::Loaded() || !Game::Localization().Find("Save failing")
-        || UIExtension::IsOpenOrLoading(UIFormId::LoadForm))
+    if (!GameSetting::Loaded() || !Game::Localization().Find("Save failing") || CurtainUp())
         return;
 
     const std::optional<int> code = Game::Setting().SaveFailure();

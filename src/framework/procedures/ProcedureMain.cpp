@@ -82,6 +82,14 @@ bool ProcedureMain::FinishLaunch()
         Splash::ProgressImage().fillAmount = static_cast<float>(loaded) / static_cast<float>(MaxLoadNum) * 0.5f + 0.5f;
         return false;
     }
+    // The splash lifts a frame after the forms that open on the map are all there. Drawn once behind it, they have
+    // their pictures and letters ready, and the first frame that shows them is as quick as any other.
+    if (Game::UI().AnyLoading()) {
+        drawnBehind = false;
+        return false;
+    }
+    if (!std::exchange(drawnBehind, true))
+        return false;
     appInit = false;
     Splash::Destroy();
     ProcedureChange::PlaySceneMusic(Game::Config().GetInt("Scene.Main"));

@@ -40,6 +40,8 @@ private:
     bool mGoGame = false;
     bool mGoBranch = false;
     bool mGoActivity = false;
+    /// Everything that the map shows at first has been drawn once, behind the splash.
+    bool drawnBehind = false;
 };
 
 } // namespace Lumbrook

@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/desktop/Desktop.h"
 #include "support/Faults.h"
@@ -62,6 +63,26 @@ TEST(MixerTest, AVoicePlaysFromTheMomentItIsAskedForEvenWhileItsTuneDecodes)
         ASSERT_TRUE(audio->IsPlaying(0)) << "a loop goes on";
         ASSERT_FALSE(audio->IsPlaying(1)) << "a voice stopped while its tune decoded never starts";
     }
+}
+
+TEST(MixerTest, ATuneDecodesWithoutHoldingUpTheMixer)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::unique_ptr<AudioDevice> audio = Desktop::OpenAudio();
+    // Four times over, a tune takes a good part of a second to decode.
+    const std::string tune = ReadFile(Desktop::ExecutableFolder() / "Assets/GameMain/Music/Valley.mp3");
+    audio->Play(0, SoundFile("long.mp3", tune + tune + tune + tune), true);
+    audio->Play(1, SoundFile("blip.wav", Quiet(0.05, 44100, 2)), false);
+    // The blip is decoded long before the tune, and the call that starts it would wait for a mixer that the decoding
+    // holds.
+    const SystemClock clock;
+    double longest = 0;
+    for (bool playing = true; playing; Lumbrook::SleepFor(0.001)) {
+        const double start = clock.RealSeconds();
+        playing = audio->IsPlaying(1);
+        longest = std::max(longest, clock.RealSeconds() - start);
+    }
+    EXPECT_LT(longest, 0.1);
 }
 
 } // namespace

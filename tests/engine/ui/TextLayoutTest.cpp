@@ -21,8 +21,10 @@ TEST(TextLayoutTest, WrapsWhereEachLanguageAllowsAndShrinksWhenThatIsNotEnough)
         {U"one two three", {140, 22}, {U"one two three"}, 10},
         {U"", {10, 20}, {U""}, 20},
     };
+    // One layout for all, as a label keeps its own: each text is laid out as if it were the first.
+    TextLayout layout;
     for (const Case& expected : cases) {
-        const TextLayout layout(expected.text, 20, expected.box, [](char32_t) { return 1.f; });
+        layout.Arrange(expected.text, 20, expected.box, [](char32_t) { return 1.f; });
         std::vector<std::u32string> lines;
         for (const auto& line : layout.lines)
             lines.push_back(expected.text.substr(line.begin, line.end - line.begin));
