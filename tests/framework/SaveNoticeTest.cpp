@@ -286,13 +286,17 @@ TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
 {
     struct Size {
         glm::ivec2 window;
-        bool roomOnBoard;
+        bool onTheBar; ///< or else above the board, where it stays while a piece is chosen
     };
     // Screens from the shortest to the tallest, which is letterboxed.
-    for (const Size size : {Size{{540, 960}, false}, {{600, 1200}, false}, {{450, 1050}, true}, {{400, 1200}, true}}) {
+    for (const Size size : {Size{{540, 960}, true},
+                            {{720, 1280}, true},
+                            {{600, 1200}, true},
+                            {{450, 1050}, false},
+                            {{400, 1200}, false}}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.window.x, size.window.y));
         options.size = size.window;
-        Open({{0, 0, Seed + 2}});
+        Open({{0, 0, Seed + 2}, {0, 1, SlowChest}, {0, 2, Stone}});
         ASSERT_TRUE(game->CanClick("GameForm/…/MainCard/…/DoneBtn"));
         ExpectLog([&] {
             const FullDisk full(64);
@@ -308,11 +312,27 @@ TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
                     EXPECT_THAT(Under(*area, board), IsEmpty());
                 }
             };
-            expect("on the board", true, size.roomOnBoard);
+            const Node& bar = Game::UI().Find<GameForm>()->InfoBar().Bar();
+            const auto onTheBar = [&] {
+                const Rect area = BannerArea().value_or(Rect{});
+                return area.Intersect(ToScreen(bar).Bounds(bar.Bounds())) == area;
+            };
+            expect("on the board", true, true);
+            EXPECT_EQ(onTheBar(), size.onTheBar);
+            Tap({0, 1});
+            game->Wait(0.1);
+            ASSERT_TRUE(game->CanClick("GameForm/…/openChestBtn")) << "the banner is out of the way at once";
+            expect("with a chest chosen", true, !size.onTheBar);
+            Tap({0, 2});
+            game->Wait(0.1);
+            ASSERT_FALSE(game->CanClick("GameForm/…/openChestBtn"));
+            expect("with a stone chosen, which offers nothing", true, true);
+            EXPECT_EQ(onTheBar(), size.onTheBar);
             Click("GameForm/Buttons/ShopBtn");
             expect("with the shop open", false, true);
+            EXPECT_FALSE(onTheBar()) << "the bar is dimmed";
             Click("ShopForm/…/CloseBtn");
-            expect("with the shop closed", true, size.roomOnBoard);
+            expect("with the shop closed", true, true);
             Leave();
             expect("on the map", false, true);
             Click("MainForm/LeftObj/TaskBtn");

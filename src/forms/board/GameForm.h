@@ -20,6 +20,8 @@ class GameForm : public UGuiForm {
 public:
     explicit GameForm(Mount mount);
 
+    const ItemInfoShow& InfoBar() const { return ItemInfoPanel; }
+
 private:
     bool ClickBgClose() const override { return false; }
     void OnOpen(const Argument& userData) override;

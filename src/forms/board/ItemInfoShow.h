@@ -13,6 +13,10 @@ public:
 
     void Open();
 
+    /// The bar itself, which keeps fingers from the board beneath, and the button at its left that shows the chain.
+    const Widget& Bar() const { return bar; }
+    const Node& ChainButton() const { return chainButton; }
+
 private:
     void ShowItemInfo(Handle<TileEntity> piece);
     void InitShow();
@@ -24,6 +28,8 @@ private:
     void ShowItemChainInfo();
     void WatchAds();
 
+    Widget& bar = Bind<Widget>("Bar");
+    Node& chainButton = Bind("showItemChainBtn");
     Label& titleTxt = Bind<Label>("titleTxt");
     Label& infoTxt = Bind<Label>("infoTxt");
     Image& showItemBG = Bind<Image>("showItemBG");

@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Tweens.h"
+#include "forms/board/GameForm.h"
 #include "framework/Game.h"
 #include "framework/GameMain.h"
 #include "framework/assets/SoundExtension.h"
@@ -16,23 +17,50 @@ namespace Lumbrook {
 namespace {
 
 constexpr float LookSeconds = 0.25f;
+/// Within the rim of the information bar and clear of its button, in interface units.
+constexpr float Inset = 6;
 
 Rect OnScreen(const Node& node)
 {
     return (Stage::InterfaceToScreen() * node.WorldTransform()).Bounds(node.Bounds());
 }
 
+/// How far right a widget and all that it shows reach on the screen.
+float RightEdge(const Node& node)
+{
+    float edge = OnScreen(node).max.x;
+    for (const auto& child : node.Children())
+        if (child->Active() && child->IsWidget())
+            edge = std::max(edge, RightEdge(*child));
+    return edge;
+}
+
+/// Stretches a place over an area of the screen.
+void Stretch(Widget& place, const Rect& area)
+{
+    const auto& room = static_cast<const Widget&>(*place.Parent());
+    const Rect local = (Stage::InterfaceToScreen() * room.WorldTransform()).Inverse().Bounds(area);
+    const Rect bounds = room.Bounds();
+    place.Stretch({(local.min - bounds.min) / bounds.Size(), (local.max - bounds.min) / bounds.Size()});
+}
+
 /// What one form puts over each of the banner's places: its controls with all that they hold, and whatever it draws.
+/// A place may rest on a widget of the form, which keeps fingers from what lies beneath it but not from the banner:
+/// there only what it holds that wants fingers covers the place.
 class Cover {
 public:
-    Cover(std::span<const Rect> places, const Rect& screen) : places(places), screen(screen) { }
+    Cover(std::span<const Rect> places, const Rect& screen, const Node* bed = nullptr, uint32_t onBed = 0)
+        : places(places), screen(screen), bed(bed), onBed(onBed)
+    {
+    }
 
     uint32_t controls = 0; ///< a bit for each place
     uint32_t drawn = 0;
     /// A control as large as the screen dims whatever lies beneath, and keeps fingers from it.
     bool shade = false;
 
-    void Take(const Node& node, const Rect& clip, bool inControl)
+    /// `inControl` has a bit for each place for which the node lies within a control.
+    void Take(const Node& node, const Rect& clip, uint32_t inControl)
     {
         if (!node.Active())
             return;
@@ -41,16 +69,18 @@ public:
             const auto& widget = static_cast<const Widget&>(node);
             const Rect area = OnScreen(widget).Intersect(clip);
             const bool control = widget.blocksTouch || widget.WantsClicks() || widget.WantsDrags();
+            uint32_t controlFor = control ? ~0u : 0u; // the places for which it is a control
+            if (&node == bed)
+                controlFor &= ~onBed;
             if (control && glm::all(glm::greaterThanEqual(area.Size(), screen.Size() - 1.f))) {
                 shade = true;
             } else if (!area.Empty()) {
                 const uint32_t under = Under(area);
-                if (control || inControl)
-                    controls |= under;
+                controls |= under & (controlFor | inControl);
                 if (dynamic_cast<const Image*>(&widget) || dynamic_cast<const Label*>(&widget))
                     drawn |= under;
             }
-            inControl = inControl || control;
+            inControl |= controlFor;
             if (widget.ClipsChildren())
                 inside = area;
         }
@@ -70,6 +100,8 @@ public:
 private:
     std::span<const Rect> places;
     Rect screen;
+    const Node* bed;
+    uint32_t onBed;
 };
 
 /// The cells of the open board, whose pieces are the game itself.
@@ -80,6 +112,15 @@ Rect BoardArea()
     const Vec2 last = camera.WorldToScreenPoint(Board::GetPosition(Board::Row - 1, Board::Col - 1));
     const Vec2 half = glm::abs(camera.WorldToScreenPoint(Board::GetPosition(1, 1)) - first) / 2.f;
     return {glm::min(first, last) - half, glm::max(first, last) + half};
+}
+
+/// The information bar of the open board, while it is shown.
+const ItemInfoShow* ShownBar()
+{
+    if (!GameMain::HasBoard() || !GameMain::Board().IsOpen())
+        return nullptr;
+    const GameForm* hud = Game::UI().Find<GameForm>();
+    return hud && hud->Active() && hud->InfoBar().Bar().ActiveInHierarchy() ? &hud->InfoBar() : nullptr;
 }
 
 } // namespace
@@ -118,6 +159,15 @@ void SaveNoticeForm::OnUpdate(float elapseSeconds)
     sinceLook += elapseSeconds;
     settling -= elapseSeconds;
     const size_t forms = Game::UI().OpenForms().size();
+    // A chosen piece brings out the bar's buttons at once, and the next tap must find them and not the banner.
+    if (place == OnInfoBar.SiblingIndex()) {
+        const ItemInfoShow* bar = ShownBar();
+        Cover cover(areas, The<Stage>().Screen(), bar ? &bar->Bar() : nullptr, 1u << place);
+        if (bar)
+            cover.Take(bar->Bar(), The<Stage>().Screen(), 0);
+        if (!bar || (cover.controls >> place & 1))
+            sinceLook = LookSeconds;
+    }
     if (tuckedAway || (std::exchange(formCount, forms) == forms && sinceLook < LookSeconds))
         return;
     sinceLook = 0;
@@ -132,10 +182,24 @@ void SaveNoticeForm::OnUpdate(float elapseSeconds)
 SaveNoticeForm::Survey SaveNoticeForm::Look()
 {
     const Rect screen = The<Stage>().Screen();
+    const ItemInfoShow* shown = ShownBar();
+    const Widget* bar = shown ? &shown->Bar() : nullptr;
+    const auto* hud = bar ? Game::UI().Find<GameForm>() : nullptr;
+    if (bar) {
+        Rect words = OnScreen(*bar);
+        const float gap = Inset * words.Size().x / bar->Size().x;
+        words = {words.min + gap, words.max - gap};
+        words.min.x = RightEdge(shown->ChainButton()) + gap;
+        Stretch(OnInfoBar, words);
+    }
     for (size_t index = 0; index < areas.size(); ++index)
         areas[index] = OnScreen(*Places.Children()[index]);
 
     Survey survey;
+    const uint32_t onBar = 1u << OnInfoBar.SiblingIndex();
+    if (!bar)
+        survey.covered |= onBar;
+    bool barSeen = false; // the bar is shown only with no dialog over the board
     const auto& forms = Game::UI().OpenForms();
     for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
         if (*form == this || !(*form)->Active())
@@ -144,10 +208,11 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
             survey.covered = ~0u; // the screen is changing
             return survey;
         }
-        Cover cover(areas, screen);
-        cover.Take((*form)->Root(), screen, false);
+        barSeen = barSeen || *form == hud;
+        Cover cover(areas, screen, bar, onBar);
+        cover.Take((*form)->Root(), screen, 0);
         if (cover.shade) {
-            survey.covered |= cover.controls | cover.drawn;
+            survey.covered |= cover.controls | cover.drawn | (barSeen ? 0 : onBar);
             survey.shadeSerial = (*form)->SerialId();
             return survey;
         }
@@ -171,6 +236,7 @@ void SaveNoticeForm::Place(const Survey& survey)
         if (free(index)) {
             place = index;
             Banner.SetParent(*Places.Children()[index]);
+            Backing.SetActive(index == OnInfoBar.SiblingIndex());
             Banner.SetActive(true);
             Banner.alpha = 0;
             fading = Play(Tweens::Fade(Banner, 1, FadeTime));

@@ -38,7 +38,9 @@ private:
 
     Button& Banner = Bind<Button>("Banner");
     Label& NoticeText = Bind<Label>("NoticeText");
+    Node& Backing = Bind("Backing");
     Node& Places = Bind("Places");
+    Widget& OnInfoBar = Bind<Widget>("OnInfoBar"); ///< follows the bar of the board, if one is shown
 
     std::vector<Rect> areas; ///< of the places, on the screen, in the template's order of preference
     int place = -1;          ///< where it shows, or -1 while it waits
