@@ -139,7 +139,8 @@ TEST(CommandLineTest, WithoutASoundDeviceTheGamePlaysSilently)
                           Desktop::ExecutableFolder() / "lumbrook", "--save-dir", folder.path},
                          folder.path / "log");
     EXPECT_TRUE(Eventually([&] {
-        return folder.Has("analytics.jsonl") && folder.Read("analytics.jsonl").find("level") != std::string::npos;
+        return folder.Has("analytics.jsonl") && folder.Read("analytics.jsonl").find("level") != std::string::npos
+            && folder.Has("settings.json"); // written once the start is over
     })) << "the home map came up";
     EXPECT_EQ(process.Stop(SIGTERM), 0);
     EXPECT_THAT(folder.Read("log"), HasSubstr("playing without sound"));
@@ -371,11 +372,10 @@ TEST_F(QuitTest, ASecondSignalEndsTheGameAtOnceAndLeavesAWholeSave)
     // Signals that wait together come lowest first, so each pair comes in the order given whatever the timing.
     for (const auto& [first, second] : {std::pair{SIGHUP, SIGINT}, {SIGHUP, SIGTERM}, {SIGINT, SIGTERM}}) {
         SCOPED_TRACE(fmt::format("{} then {}", strsignal(first), strsignal(second)));
-        std::filesystem::remove(real.path / "analytics.jsonl");
+        const std::string before = real.Read("settings.json");
         ChildProcess process(GameLine(), real.path / "game.log");
-        ASSERT_TRUE(Eventually([&] {
-            return real.Has("analytics.jsonl") && real.Read("analytics.jsonl").find("property") != std::string::npos;
-        })) << real.Read("game.log");
+        // Once the start is over, the game writes what it has paid so far.
+        ASSERT_TRUE(Eventually([&] { return real.Read("settings.json") != before; })) << real.Read("game.log");
 
         const SystemClock clock;
         process.Signal(first);
