@@ -322,7 +322,8 @@ TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
             Tap({0, 1});
             game->Wait(0.1);
             ASSERT_TRUE(game->CanClick("GameForm/…/openChestBtn")) << "the banner is out of the way at once";
-            expect("with a chest chosen", true, !size.onTheBar);
+            expect("with a chest chosen", true, true);
+            EXPECT_EQ(onTheBar(), size.onTheBar) << "beside the bar's buttons";
             Tap({0, 2});
             game->Wait(0.1);
             ASSERT_FALSE(game->CanClick("GameForm/…/openChestBtn"));

@@ -97,7 +97,7 @@ void SaveFolder::Prove() const
         file = make();
     }
     if (file < 0 || close(file) != 0 || unlink(probe.c_str()) != 0)
-        throw Error("can't use the save folder {}: {}", path.string(), Reason(errno));
+        throw Error("can't use the save folder {}: no file can be made in it ({})", path.string(), Reason(errno));
 }
 
 SaveFolder::~SaveFolder()

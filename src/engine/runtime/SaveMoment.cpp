@@ -306,7 +306,12 @@ SaveMoment ChooseMoment(const SaveCandidate& file, const SaveCandidate& backup, 
         return moment;
     }
     moment.fromBackup.clear();
-    if (backup.kind == Whole)
+    // A backup that holds nothing of the game, such as `{}`, is no moment to go back to while the file still has some.
+    const auto holdsTheGame = [&](const SaveCandidate& candidate) {
+        return std::ranges::any_of(candidate.values,
+                                   [&](const auto& entry) { return readers.empty() || readers.contains(entry.first); });
+    };
+    if (backup.kind == Whole && (holdsTheGame(backup) || !holdsTheGame(file)))
         return {.source = Backup, .values = backup.values};
     std::vector<std::string> fromFile;
     if (auto values = Rebuild(backup, file, readers, fromFile))

@@ -19,6 +19,8 @@ namespace {
 constexpr float LookSeconds = 0.25f;
 /// Within the rim of the information bar and clear of its button, in interface units.
 constexpr float Inset = 6;
+/// Narrower than this, between the bar's buttons, the banner's words would be too small to read.
+constexpr float LeastShareOfTheBar = 0.4f;
 
 Rect OnScreen(const Node& node)
 {
@@ -123,6 +125,21 @@ const ItemInfoShow* ShownBar()
     return hud && hud->Active() && hud->InfoBar().Bar().ActiveInHierarchy() ? &hud->InfoBar() : nullptr;
 }
 
+/// The left edge of the leftmost control that the node shows right of `from`, else `edge`.
+float LeftOfControls(const Node& node, float from, float edge)
+{
+    if (!node.Active())
+        return edge;
+    if (node.IsWidget()) {
+        const auto& widget = static_cast<const Widget&>(node);
+        if (const Rect area = OnScreen(widget); (widget.WantsClicks() || widget.WantsDrags()) && area.min.x > from)
+            edge = std::min(edge, area.min.x);
+    }
+    for (const auto& child : node.Children())
+        edge = LeftOfControls(*child, from, edge);
+    return edge;
+}
+
 } // namespace
 
 std::optional<Rect> SaveNoticeForm::Area() const
@@ -159,7 +176,8 @@ void SaveNoticeForm::OnUpdate(float elapseSeconds)
     sinceLook += elapseSeconds;
     settling -= elapseSeconds;
     const size_t forms = Game::UI().OpenForms().size();
-    // A chosen piece brings out the bar's buttons at once, and the next tap must find them and not the banner.
+    // A chosen piece brings out the bar's buttons at once, and the next tap must find them and not the banner: the
+    // banner makes room for them in the same frame.
     if (place == OnInfoBar.SiblingIndex()) {
         const ItemInfoShow* bar = ShownBar();
         Cover cover(areas, The<Stage>().Screen(), bar ? &bar->Bar() : nullptr, 1u << place);
@@ -185,11 +203,16 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
     const ItemInfoShow* shown = ShownBar();
     const Widget* bar = shown ? &shown->Bar() : nullptr;
     const auto* hud = bar ? Game::UI().Find<GameForm>() : nullptr;
+    // Over the bar's words, between the button of the chain and whatever the chosen piece offers at the right.
+    bool roomOnBar = false;
     if (bar) {
         Rect words = OnScreen(*bar);
         const float gap = Inset * words.Size().x / bar->Size().x;
+        const float width = words.Size().x;
         words = {words.min + gap, words.max - gap};
         words.min.x = RightEdge(shown->ChainButton()) + gap;
+        words.max.x = std::min(words.max.x, LeftOfControls(*bar, words.min.x, words.max.x + gap) - gap);
+        roomOnBar = words.Size().x >= LeastShareOfTheBar * width;
         Stretch(OnInfoBar, words);
     }
     for (size_t index = 0; index < areas.size(); ++index)
@@ -197,7 +220,7 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
 
     Survey survey;
     const uint32_t onBar = 1u << OnInfoBar.SiblingIndex();
-    if (!bar)
+    if (!roomOnBar)
         survey.covered |= onBar;
     bool barSeen = false; // the bar is shown only with no dialog over the board
     const auto& forms = Game::UI().OpenForms();

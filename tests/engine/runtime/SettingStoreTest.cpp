@@ -460,14 +460,21 @@ TEST_F(Settings, AFileCutShortGivesUpWhatComesBeforeTheDamage)
         ASSERT_TRUE(store.Save());
     }
     const std::string whole = folder.Read("settings.json");
-    folder.Write("settings.json", whole.substr(0, whole.find("c whole") + 3));
-    std::optional<SettingStore> store;
-    LogOf([&] { store.emplace(folder.path); });
-    EXPECT_EQ(store->Loaded().outcome, SettingStore::LoadReport::Outcome::Mixed);
-    EXPECT_EQ(store->GetString("a"), "a whole");
-    EXPECT_EQ(store->GetString("b"), "b whole");
-    EXPECT_FALSE(store->Has("c")) << "a value cut short is not a shorter value";
-    EXPECT_THAT(store->Loaded().lost, testing::ElementsAre("c", "d", "volume")) << "the file still says what it held";
+    // Beside no backup, and beside one that holds nothing.
+    for (const char* backup : {"", "{}"}) {
+        SCOPED_TRACE(backup);
+        folder.Write("settings.json", whole.substr(0, whole.find("c whole") + 3));
+        if (*backup)
+            folder.Write("settings.json.bak", backup);
+        std::optional<SettingStore> store;
+        LogOf([&] { store.emplace(folder.path); });
+        EXPECT_EQ(store->Loaded().outcome, SettingStore::LoadReport::Outcome::Mixed);
+        EXPECT_EQ(store->GetString("a"), "a whole");
+        EXPECT_EQ(store->GetString("b"), "b whole");
+        EXPECT_FALSE(store->Has("c")) << "a value cut short is not a shorter value";
+        EXPECT_THAT(store->Loaded().lost, testing::ElementsAre("c", "d", "volume"))
+            << "the file still says what it held";
+    }
 }
 
 TEST_F(Settings, AValueThatStillReadsButIsNotWhatWasWrittenIsDamage)
