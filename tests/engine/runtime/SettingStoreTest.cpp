@@ -5,6 +5,7 @@
 #include "support/FullDisk.h"
 #include "support/ScratchFolder.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,6 +25,25 @@
 
 using Engine::SettingStore;
 using testing::HasSubstr;
+
+namespace {
+
+/// An errno value that the sync of a folder fails with while it is set, as a disk that reports an error would.
+std::atomic<int> folderSyncFails = 0;
+
+} // namespace
+
+// Stands in for the system's own, so that the failure of a folder's sync can be had on any disk.
+extern "C" int fsync(int descriptor)
+{
+    struct stat facts { };
+    if (const int code = folderSyncFails; code != 0 && fstat(descriptor, &facts) == 0 && S_ISDIR(facts.st_mode)) {
+        errno = code;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return system(descriptor);
+}
 
 namespace {
 
@@ -433,9 +453,11 @@ TEST_F(Settings, NothingThatStandsAtTheNamesCanHoldTheStart)
 
 TEST_F(Settings, AFolderThatTakesNoFileIsRefused)
 {
-    for (const char* place : {"/proc", "/sys/kernel"})
-        if (std::filesystem::exists(place))
+    for (const char* place : {"/proc", "/sys/kernel"}) {
+        if (std::filesystem::exists(place)) {
             EXPECT_THAT(ErrorOf([&] { SettingStore store(place); }), HasSubstr("can't use the save folder")) << place;
+        }
+    }
 }
 
 TEST_F(Settings, OnlyTheNewestTenDamagedCopiesAreKept)
@@ -485,4 +507,17 @@ TEST_F(Settings, AValueThatStillReadsButIsNotWhatWasWrittenIsDamage)
     file.replace(file.find("52"), 2, "92");
     folder.Write("settings.json", file);
     EXPECT_THAT(LogOf([&] { EXPECT_EQ(LoadGold(), 51); }), HasSubstr("gold is damaged"));
+}
+
+TEST_F(Settings, AFolderThatCantBeSyncedIsAFailedSave)
+{
+    SaveGold(1);
+    SettingStore store(folder.path);
+    store.SetInt("gold", 2);
+    folderSyncFails = EIO;
+    EXPECT_THAT(LogOf([&] { EXPECT_FALSE(store.Save()) << "the renames may not last"; }), HasSubstr("can't save"));
+    EXPECT_EQ(store.SaveFailure(), EIO);
+    folderSyncFails = 0;
+    EXPECT_TRUE(store.Save()) << "it is tried again";
+    EXPECT_EQ(store.SaveFailure(), std::nullopt);
 }
