@@ -10,6 +10,7 @@
 #include "framework/assets/AssetUtility.h"
 #include "framework/ui/UIExtension.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 
