@@ -12,9 +12,12 @@
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <set>
 
 namespace Lumbrook {
@@ -146,6 +149,25 @@ TEST_F(SaveNoticeTest, AKillAtAnyFrameOfADamagedStartLosesNothing)
             });
         }
     }
+}
+
+// "Today" is the game's: the driver's clock says 2027-03-01, whatever the machine's says.
+TEST_F(SaveNoticeTest, TheBackupsTimeIsToldAgainstTheGamesToday)
+{
+    const std::string good = PlayedSave();
+    folder.Write("settings.json", "{\"Gold");
+    folder.Write("settings.json.bak", good);
+    std::tm backupTime{.tm_min = 30, .tm_hour = 9, .tm_mday = 1, .tm_mon = 2, .tm_year = 127, .tm_isdst = -1};
+    const std::time_t written = std::mktime(&backupTime);
+    const timespec times[2] = {{written, 0}, {written, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (folder.path / "settings.json.bak").c_str(), times, 0), 0);
+    ExpectLog([this] {
+        game.emplace(options);
+        WaitForScene();
+        game->Wait(1);
+        Game::Setting().Save();
+    });
+    EXPECT_THAT(Banner(), HasSubstr("your progress from 09:30 was restored")) << "said as today, without the date";
 }
 
 TEST_F(SaveNoticeTest, EveryRecordDamagedAloneComesBackWholeFromTheBackup)
