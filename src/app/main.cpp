@@ -15,6 +15,7 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <random>
 
@@ -36,11 +37,16 @@ void HearQuitSignals()
 {
     struct sigaction hear { };
     hear.sa_handler = [](int signal) {
-        // A second SIGINT or SIGTERM ends a quit that is stuck, though never halfway through a write. A closing
-        // terminal may hang up twice.
-        if (quitSignalled != 0 && signal != SIGHUP)
-            EndAfterWrites(signal);
+        // A second signal ends a quit that is stuck, though never halfway through a write, if either of the two is a
+        // SIGINT or a SIGTERM, by the later of those: a closing terminal may hang up twice. Two may come at once, on
+        // two threads, so what each has heard is counted only after it has been noted.
+        static std::atomic<int> heard = 0;
+        static std::atomic<int> ending = 0;
         quitSignalled = 1;
+        if (signal != SIGHUP)
+            ending = signal;
+        if (++heard >= 2 && ending != 0)
+            EndAfterWrites(ending);
     };
     // One at a time, so that two that come together are a first and a second.
     sigemptyset(&hear.sa_mask);

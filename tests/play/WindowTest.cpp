@@ -369,7 +369,6 @@ TEST_F(QuitTest, ASignalInTheMiddleOfALongPaymentEndsTheGameAtOnceAfterALastSave
 
 TEST_F(QuitTest, ASecondSignalEndsTheGameAtOnceAndLeavesAWholeSave)
 {
-    // Signals that wait together come lowest first, so each pair comes in the order given whatever the timing.
     for (const auto& [first, second] : {std::pair{SIGHUP, SIGINT}, {SIGHUP, SIGTERM}, {SIGINT, SIGTERM}}) {
         SCOPED_TRACE(fmt::format("{} then {}", strsignal(first), strsignal(second)));
         const std::string before = real.Read("settings.json");
@@ -379,7 +378,9 @@ TEST_F(QuitTest, ASecondSignalEndsTheGameAtOnceAndLeavesAWholeSave)
 
         const SystemClock clock;
         process.Signal(first);
-        EXPECT_EQ(process.Stop(second), 128 + second);
+        // By a signal: two that come on two threads at once may be heard in either order.
+        const int ender = first == SIGHUP ? second : first;
+        EXPECT_THAT(process.Stop(second), testing::AnyOf(128 + second, 128 + ender));
         EXPECT_LT(clock.RealSeconds(), 1);
         const auto [paid, owed] = SavedPieces();
         EXPECT_EQ(paid + owed, Tickets * RewardsEach * Pieces) << "the file on disk is a whole moment";
