@@ -1,7 +1,8 @@
 #include "engine/desktop/SoftwareGeometry.h"
 
+#include <array>
+#include <cmath>
 #include <limits>
-#include <tuple>
 
 namespace Engine {
 namespace {
@@ -11,45 +12,8 @@ using Vertex = DrawList::Vertex;
 /// The renderer keeps corners in half pixels, and so twice a triangle's area in quarter pixels.
 constexpr double QuartersPerPixel = 4;
 
-/// Where the edge between two corners crosses a line, worked out alike from either end, so that the two triangles
-/// beside an edge agree to the last bit.
-Vertex Crossing(const Vertex& a, const Vertex& b, int axis, float limit)
-{
-    const bool forward = std::tie(a.position.x, a.position.y) < std::tie(b.position.x, b.position.y);
-    const Vertex& from = forward ? a : b;
-    const Vertex& to = forward ? b : a;
-    const float t = (limit - from.position[axis]) / (to.position[axis] - from.position[axis]);
-    Vertex crossing{from.position + (to.position - from.position) * t, from.color, from.uv + (to.uv - from.uv) * t};
-    crossing.position[axis] = limit;
-    return crossing;
-}
-
-/// A triangle, or what is left of it after cuts along four lines: seven corners, or a few more where rounding bends a
-/// sliver.
-struct Piece {
-    std::array<Vertex, 16> corners;
-    size_t count = 0;
-
-    /// Keeps the side of the line `position[axis] == limit` that `direction` points to.
-    void Cut(int axis, float limit, float direction)
-    {
-        const Piece whole = *this;
-        count = 0;
-        for (size_t i = 0; i < whole.count; ++i) {
-            const Vertex& a = whole.corners[i];
-            const Vertex& b = whole.corners[(i + 1) % whole.count];
-            const float depthA = (a.position[axis] - limit) * direction;
-            const float depthB = (b.position[axis] - limit) * direction;
-            if (depthA >= 0 && count < corners.size())
-                corners[count++] = a;
-            if (depthA * depthB < 0 && count < corners.size())
-                corners[count++] = Crossing(a, b, axis, limit);
-        }
-    }
-};
-
 /// Each triangle with corners of its own.
-void AddFan(DrawList::Batch& batch, const Piece& piece)
+void AddFan(DrawList::Batch& batch, const ConvexShape& piece)
 {
     for (size_t i = 2; i < piece.count; ++i)
         for (const Vertex& corner : {piece.corners[0], piece.corners[i - 1], piece.corners[i]}) {
@@ -80,9 +44,9 @@ void ToSoftwareGeometry(const DrawList::Batch& batch, glm::ivec2 textureSize, Dr
     // A triangle that ends on a line of the grid has nothing beyond it.
     const auto lastCell = [scale](float at) { return static_cast<int>(std::ceil(at / scale)) - 1; };
     for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        const Piece triangle{{batch.vertices[batch.indices[i]], batch.vertices[batch.indices[i + 1]],
-                              batch.vertices[batch.indices[i + 2]]},
-                             3};
+        const ConvexShape triangle =
+            ConvexShape::Of(std::array{batch.vertices[batch.indices[i]], batch.vertices[batch.indices[i + 1]],
+                                       batch.vertices[batch.indices[i + 2]]});
         Vec2 min = triangle.corners[0].position;
         Vec2 max = min;
         for (size_t corner = 1; corner < 3; ++corner) {
@@ -92,13 +56,13 @@ void ToSoftwareGeometry(const DrawList::Batch& batch, glm::ivec2 textureSize, Dr
         const glm::ivec2 first{firstCell(min.x), firstCell(min.y)};
         const glm::ivec2 last = glm::max(first, glm::ivec2{lastCell(max.x), lastCell(max.y)});
         for (int row = first.y; row <= last.y; ++row) {
-            Piece band = triangle;
+            ConvexShape band = triangle;
             if (first.y != last.y) {
                 band.Cut(1, static_cast<float>(row * side), 1);
                 band.Cut(1, static_cast<float>((row + 1) * side), -1);
             }
             for (int column = first.x; column <= last.x; ++column) {
-                Piece piece = band;
+                ConvexShape piece = band;
                 if (first.x != last.x) {
                     piece.Cut(0, static_cast<float>(column * side), 1);
                     piece.Cut(0, static_cast<float>((column + 1) * side), -1);

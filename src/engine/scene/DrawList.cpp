@@ -1,34 +1,10 @@
 #include "engine/scene/DrawList.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Engine {
 namespace {
-
-/// Each of the four cuts of a quad can add one corner; rounding may add more to a sliver.
-struct Polygon {
-    std::array<DrawList::Vertex, 20> corners;
-    size_t count = 0;
-
-    /// Keeps the side of the line `position[axis] == limit` that `direction` points to.
-    void Cut(int axis, float limit, float direction)
-    {
-        const Polygon whole = *this;
-        count = 0;
-        for (size_t i = 0; i < whole.count; ++i) {
-            const auto& a = whole.corners[i];
-            const auto& b = whole.corners[(i + 1) % whole.count];
-            const float depthA = (a.position[axis] - limit) * direction;
-            const float depthB = (b.position[axis] - limit) * direction;
-            if (depthA >= 0)
-                corners[count++] = a;
-            if (depthA * depthB < 0) {
-                const float t = depthA / (depthA - depthB);
-                corners[count++] = {glm::mix(a.position, b.position, t), a.color, glm::mix(a.uv, b.uv, t)};
-            }
-        }
-    }
-};
 
 void AddFan(DrawList::Batch& batch, std::span<const DrawList::Vertex> corners)
 {
@@ -60,13 +36,12 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> corners, cons
     if (visible == bounds)
         return AddFan(batch, corners);
 
-    Polygon polygon{.count = corners.size()};
-    std::ranges::copy(corners, polygon.corners.begin());
+    ConvexShape shape = ConvexShape::Of(corners);
     for (const int axis : {0, 1}) {
-        polygon.Cut(axis, clip.min[axis], 1);
-        polygon.Cut(axis, clip.max[axis], -1);
+        shape.Cut(axis, clip.min[axis], 1);
+        shape.Cut(axis, clip.max[axis], -1);
     }
-    AddFan(batch, {polygon.corners.data(), polygon.count});
+    AddFan(batch, shape.Corners());
 }
 
 // A shape may join an earlier batch of its texture as long as nothing drawn since then lies under it.
@@ -97,6 +72,40 @@ DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& bounds)
     for (int row = first.y; row <= last.y; ++row)
         std::fill_n(&topBatch[row][first.x], last.x - first.x + 1, static_cast<int16_t>(index));
     return batches[index];
+}
+
+ConvexShape ConvexShape::Of(std::span<const DrawList::Vertex> corners)
+{
+    ConvexShape shape{.count = std::min(corners.size(), shape.corners.size())};
+    std::copy_n(corners.begin(), shape.count, shape.corners.begin());
+    return shape;
+}
+
+void ConvexShape::Cut(int axis, float limit, float direction)
+{
+    const ConvexShape whole = *this;
+    count = 0;
+    const auto keep = [this](const DrawList::Vertex& corner) {
+        if (count < corners.size())
+            corners[count++] = corner;
+    };
+    for (size_t i = 0; i < whole.count; ++i) {
+        const DrawList::Vertex& a = whole.corners[i];
+        const DrawList::Vertex& b = whole.corners[(i + 1) % whole.count];
+        const float depthA = (a.position[axis] - limit) * direction;
+        const float depthB = (b.position[axis] - limit) * direction;
+        if (depthA >= 0)
+            keep(a);
+        if (depthA * depthB < 0) {
+            const bool forward = std::tie(a.position.x, a.position.y) < std::tie(b.position.x, b.position.y);
+            const DrawList::Vertex& from = forward ? a : b;
+            const DrawList::Vertex& to = forward ? b : a;
+            const float t = (limit - from.position[axis]) / (to.position[axis] - from.position[axis]);
+            DrawList::Vertex crossing{glm::mix(from.position, to.position, t), from.color, glm::mix(from.uv, to.uv, t)};
+            crossing.position[axis] = limit;
+            keep(crossing);
+        }
+    }
 }
 
 } // namespace Engine

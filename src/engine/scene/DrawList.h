@@ -45,4 +45,20 @@ private:
     Vec2 cellsPerPixel{0};
 };
 
+/// A convex shape of the draw list cut by lines across an axis: how the clip rectangle trims it, and the software
+/// renderer's grid.
+struct ConvexShape {
+    /// Each of the four cuts of a quad can add one corner; rounding may add more to a sliver.
+    std::array<DrawList::Vertex, 20> corners;
+    size_t count = 0;
+
+    static ConvexShape Of(std::span<const DrawList::Vertex> corners);
+
+    std::span<const DrawList::Vertex> Corners() const { return {corners.data(), count}; }
+
+    /// Keeps the side of the line `position[axis] == limit` that `direction` points to. Where an edge crosses the
+    /// line is worked out alike from either end, so that two shapes that share the edge agree to the last bit.
+    void Cut(int axis, float limit, float direction);
+};
+
 } // namespace Engine
