@@ -62,7 +62,11 @@ std::string DefaultDictionary()
 struct App::Parts {
     Parts(const Surroundings& outside, Platform platform)
         : runtime(outside, AssetUtility::Root, SavedRecordReaders()),
-          sdk(WithDesktopServices(std::move(platform), outside.saveFolder, outside.clock))
+          sdk(WithDesktopServices(std::move(platform), outside.saveFolder, outside.clock, [] {
+              // The store of whichever run is alive: a restart keeps the services.
+              const auto* settings = living<SettingStore>;
+              return settings && settings->Writing();
+          }))
     {
     }
 

@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Pellfold {
 
@@ -22,7 +24,10 @@ std::string TimeText(int64_t gameTime)
 /// Nothing depends on these lines, so one that can't be written is lost in silence.
 class JsonLines {
 public:
-    JsonLines(std::filesystem::path path, const Engine::Clock& clock) : path(std::move(path)), clock(clock) { }
+    JsonLines(std::filesystem::path path, const Engine::Clock& clock, std::function<bool()> mayWrite)
+        : path(std::move(path)), clock(clock), mayWrite(std::move(mayWrite))
+    {
+    }
 
     void Add(const std::function<void(JsonWriter&)>& writeMembers) const
     {
@@ -31,6 +36,9 @@ public:
         line.Member("time", TimeText(clock.LocalSeconds()));
         writeMembers(line);
         line.EndObject();
+        waiting.push_back(line.Text());
+        if (!mayWrite())
+            return;
 
         std::error_code error;
         const uintmax_t size = std::filesystem::file_size(path, error);
@@ -39,12 +47,16 @@ public:
             if (error)
                 return;
         }
-        std::ofstream(path, std::ios::app) << line.Text() << '\n';
+        std::ofstream file(path, std::ios::app);
+        for (const std::string& text : std::exchange(waiting, {}))
+            file << text << '\n';
     }
 
 private:
     std::filesystem::path path;
     const Engine::Clock& clock;
+    std::function<bool()> mayWrite;
+    mutable std::vector<std::string> waiting; ///< until they may be written
 };
 
 class AnalyticsFile final : public AnalyticsService {
@@ -102,13 +114,15 @@ private:
 
 } // namespace
 
-Platform WithDesktopServices(Platform platform, const std::filesystem::path& saveFolder, const Engine::Clock& clock)
+Platform WithDesktopServices(Platform platform, const std::filesystem::path& saveFolder, const Engine::Clock& clock,
+                             std::function<bool()> mayWrite)
 {
     if (!platform.analytics)
-        platform.analytics = std::make_shared<AnalyticsFile>(JsonLines(saveFolder / "analytics.jsonl", clock));
+        platform.analytics =
+            std::make_shared<AnalyticsFile>(JsonLines(saveFolder / "analytics.jsonl", clock, mayWrite));
     if (!platform.notifications)
         platform.notifications =
-            std::make_shared<NotificationFile>(JsonLines(saveFolder / "notifications.jsonl", clock));
+            std::make_shared<NotificationFile>(JsonLines(saveFolder / "notifications.jsonl", clock, mayWrite));
     return platform;
 }
 

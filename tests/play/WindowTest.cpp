@@ -222,7 +222,8 @@ TEST(CommandLineTest, ABrokenAssetIsNamedAndEndsTheRunWithoutTouchingTheSave)
     EXPECT_THAT(RunOn(folder), testing::AllOf(testing::Gt(0), testing::Lt(124)));
     EXPECT_EQ(folder.Read("settings.json"), damaged) << "a start that stops leaves both files as they were";
     EXPECT_EQ(folder.Read("settings.json.bak"), backup);
-    EXPECT_FALSE(folder.Has("settings.json.damaged-1"));
+    for (const char* left : {"settings.json.damaged-1", "analytics.jsonl", "notifications.jsonl"})
+        EXPECT_FALSE(folder.Has(left)) << left;
 }
 
 /// The real game in a window on assets with a table cut short, so that its start stops.

@@ -74,6 +74,7 @@ public:
     /// For once the start has decided: from now on the store writes, and a moment that it had to mend or choose from
     /// the backup goes to disk at once.
     void StartWriting();
+    bool Writing() const { return writing; }
 
     /// Call it each frame with the real seconds since the last. It writes changes out without waiting for the disk.
     void Update(double realSeconds);

@@ -120,7 +120,7 @@ void ProcedurePreload::OnUpdate(float)
     if (mLoadSceneDone) {
         // Every asset of the start has passed its check, and the records are chosen and repaired: the save may change.
         Game::Setting().StartWriting();
-        EventTrack::GameStart(); // nor does anything else in the save folder change before
+        EventTrack::GameStart();
         // From here on, a picture that fails as it is first drawn, at a size that the start didn't read, ends a game
         // that is under way: after a last save.
         Game::Resource().beforeLateFailure = [] { Game::Setting().Save(); };
