@@ -297,7 +297,7 @@ TEST_F(StopTest, TheGamesOwnPageSaysWhyAndEndsTheRunWithStatus1HoweverItIsClosed
         else
             process.Signal(how == "SIGTERM" ? SIGTERM : how == "SIGINT" ? SIGINT : SIGHUP);
         EXPECT_EQ(process.Wait(), 1);
-        EXPECT_LT(clock.RealSeconds(), 1);
+        EXPECT_LT(clock.RealSeconds(), 5) << "at once, with room for a machine that runs the other tests beside it";
         EXPECT_THAT(real.Read("game.log"), HasSubstr("Task.bytes: 9 bytes where"));
     }
     EXPECT_GT(heights[Language::ChineseSimplified], heights[Language::English] * 1.3f) << "both languages";

@@ -1,4 +1,6 @@
 #include "engine/runtime/SaveMoment.h"
+#include "engine/runtime/SettingStore.h"
+#include "framework/Game.h"
 #include "support/EconomyTest.h"
 
 #include <nlohmann/json.hpp>
@@ -131,10 +133,14 @@ TEST_F(OwedRewards, AStartFromDamagedFilesPaysEachRewardOnce)
             game.emplace(options);
             WaitForScene();
             game->Wait(2);
+            Game::Setting().Save();
         });
         EXPECT_EQ(Player().Gold(), in.gold);
-        ExpectLog([&] { Relaunch(); });
-        game->Wait(2);
+        ExpectLog([&] {
+            Relaunch();
+            game->Wait(2);
+            Game::Setting().Save(); // the write that keeps a damaged backup aside, and says so
+        });
         EXPECT_EQ(Player().Gold(), in.gold) << "and nothing more at the next start";
         ExpectLog([&] { game.reset(); });
     }
