@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace Engine {
 
@@ -16,6 +17,27 @@ public:
         : std::runtime_error(fmt::format(format, std::forward<Args>(args)...))
     {
     }
+};
+
+/// What a run that can't go on stopped for, for the page that tells the player.
+enum class StopReason {
+    Other,
+    Asset,       ///< a file of the installed game is damaged or missing: `subject` is its path within the assets
+    SaveFolder,  ///< the folder of the saves can't be used: `subject` is the folder
+    AnotherCopy, ///< another copy of the game holds the saves: `subject` is the folder
+};
+
+/// An Error that says, besides its words for the log, which of the known failures it is.
+class StopError : public Error {
+public:
+    template <class... Args>
+    StopError(StopReason reason, std::string subject, fmt::format_string<Args...> format, Args&&... args)
+        : Error(format, std::forward<Args>(args)...), reason(reason), subject(std::move(subject))
+    {
+    }
+
+    StopReason reason;
+    std::string subject;
 };
 
 /// How many lines have been logged. A healthy run logs none.
