@@ -6,6 +6,7 @@
 #include "board/BoardTouch.h"
 #include "data/GameSetting.h"
 #include "data/ResManager.h"
+#include "data/SavedRecords.h"
 #include "engine/runtime/Runtime.h"
 #include "forms/FormCatalog.h"
 #include "forms/system/SaveWatch.h"
@@ -43,14 +44,6 @@
 namespace Lumbrook {
 namespace {
 
-/// Every record of the save, judged whole only if it reads.
-SettingStore::Readers SavedRecordReaders()
-{
-    SettingStore::Readers readers{{PendingRewards::SettingKey, &PendingRewards::Reads}};
-    GameSetting::AddReaders(readers);
-    return readers;
-}
-
 std::string DefaultDictionary()
 {
     return Game::Resource().Get<TextAsset>(std::string(AssetUtility::Root) + "/Localization/Startup.xml").text;
@@ -60,8 +53,8 @@ std::string DefaultDictionary()
 
 /// Built from the top down, and taken apart from the bottom up.
 struct App::Parts {
-    Parts(const Surroundings& outside, Platform platform)
-        : runtime(outside, AssetUtility::Root, SavedRecordReaders()),
+    Parts(const Surroundings& outside, Platform platform, std::unique_ptr<SettingStore> carried)
+        : runtime(outside, AssetUtility::Root, TheSave(), std::move(carried)),
           sdk(WithDesktopServices(std::move(platform), outside.saveFolder, outside.clock, [] {
               // The store of whichever run is alive: a restart keeps the services.
               const auto* settings = living<SettingStore>;
@@ -102,7 +95,8 @@ struct App::Parts {
     Living<SaveWatch> saveWatch;
 };
 
-App::App(const Surroundings& outside, Platform platform) : parts(std::make_unique<Parts>(outside, std::move(platform)))
+App::App(const Surroundings& outside, Platform platform, std::unique_ptr<SettingStore> carried)
+    : parts(std::make_unique<Parts>(outside, std::move(platform), std::move(carried)))
 {
     RegisterBehaviours(Game::Template());
     Game::Template().Register<ScaledButton>("ScaledButton");
@@ -133,10 +127,10 @@ void App::Update(float elapseSeconds)
     parts->runtime.Update(elapseSeconds);
 }
 
-void App::Quit()
+bool App::Quit()
 {
     parts->game->OnApplicationPause(true);
-    parts->runtime.Shutdown();
+    return parts->runtime.Shutdown();
 }
 
 void App::RunFrame(std::unique_ptr<App>& app, float elapseSeconds)
@@ -151,9 +145,13 @@ void App::Restart(std::unique_ptr<App>& app)
     const Surroundings outside = *app->parts->runtime.surroundings;
     const Platform platform = Game::SDK().Device();
     const Vec2 windowSize = The<Stage>().WindowSize();
+    // The run goes on in the new one with everything that it holds, the save's trouble too: the folder is not judged
+    // again, as a new start would, so that a folder that refuses writes keeps the moment until it takes it.
     app->Quit();
+    std::unique_ptr<SettingStore> settings = app->parts->runtime.settings.HandOn();
+    settings->CarryOver();
     app.reset();
-    app = std::make_unique<App>(outside, platform);
+    app = std::make_unique<App>(outside, platform, std::move(settings));
     The<Stage>().Resize(windowSize);
 }
 

@@ -1,6 +1,7 @@
 // One run of the game, from launch to shutdown. It owns everything; Game, GameMain and GameSetting are views of it.
 #pragma once
 
+#include "engine/runtime/SettingStore.h"
 #include "engine/runtime/Surroundings.h"
 #include "framework/Namespaces.h"
 #include "services/Platform.h"
@@ -11,13 +12,16 @@ namespace Lumbrook {
 
 class App {
 public:
-    /// Throws an Error if the start-up scene can't be loaded, or another copy of the game has the save folder.
-    explicit App(const Surroundings& outside, Platform platform = {});
+    /// Throws an Error if the start-up scene can't be loaded, or another copy of the game has the save folder. A run
+    /// that goes on from another is `carried` its settings.
+    explicit App(const Surroundings& outside, Platform platform = {},
+                 std::unique_ptr<Engine::SettingStore> carried = nullptr);
     ~App();
 
     void Update(float elapseSeconds);
-    /// A pause followed by an orderly shutdown. Without it, the end of an App is like a crash.
-    void Quit();
+    /// A pause followed by an orderly shutdown. Without it, the end of an App is like a crash. False if the last save
+    /// failed, which has been logged.
+    bool Quit();
 
     /// Runs one frame of `app`, and replaces it with a new one if the game asked to be restarted.
     static void RunFrame(std::unique_ptr<App>& app, float elapseSeconds);

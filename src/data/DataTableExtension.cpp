@@ -28,12 +28,18 @@ void LoadDataTable(DataTableService& tables, const std::string& name, const std:
         return;
 
     const auto parse = [load, assetPath, onLoaded](const TextAsset& asset) {
-        // The bytes are those that were built, so a different count means that this reader and the builder disagree.
-        const int rows = load(asset.text);
+        // The bytes are those that were built, so a table that reads otherwise means that this reader and the builder
+        // disagree.
+        int rows = 0;
+        try {
+            rows = load(asset.text);
+        } catch (const Error& error) {
+            throw Game::Resource().Broken(assetPath, error.what());
+        }
         if (const auto built = Game::Resource().Recorded(assetPath).rows; built != rows)
-            ResourceService::Fatal(fmt::format("{}: {} rows where {} were built",
-                                               Game::Resource().FileOf(assetPath).string(), rows,
-                                               built ? std::to_string(*built) : "none"));
+            throw Game::Resource().Broken(assetPath, fmt::format("{}: {} rows where {} were built",
+                                                                 Game::Resource().FileOf(assetPath).string(), rows,
+                                                                 built ? std::to_string(*built) : "none"));
         onLoaded();
     };
     Game::Resource().Load<TextAsset>(owner, assetPath, Constant::AssetPriority::DataTableAsset, parse,

@@ -1,6 +1,7 @@
 #include "data/GameSetting.h"
 
 #include "data/ProgressRepair.h"
+#include "data/SavedRecords.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/runtime/SettingStore.h"
@@ -9,32 +10,6 @@
 #include <set>
 
 namespace Lumbrook {
-
-namespace {
-
-template <class Visit>
-void ForEachRecord(Progress& progress, Visit&& visit)
-{
-    visit(GameSetting::GuideDataKey, progress.guide);
-    visit(GameSetting::TaskDataKey, progress.task);
-    visit(GameSetting::UserDataKey, progress.user);
-    visit(GameSetting::CheckerItemDataKey, progress.cells);
-    visit(GameSetting::ShopDataKey, progress.shop);
-    visit(GameSetting::RoleDataKey, progress.role);
-    visit(GameSetting::CheckerNeedDataKey, progress.bar);
-    visit(GameSetting::InventoryDataKey, progress.bag);
-    visit(GameSetting::ItemShowDataKey, progress.discovered);
-    visit(GameSetting::BranchCheckerItemDataKey, progress.branchCells);
-    visit(GameSetting::BranchCheckerNeedDataKey, progress.branchBar);
-    visit(GameSetting::ActivityCheckerItemDataKey, progress.activityCells);
-    visit(GameSetting::ActivityCheckerNeedDataKey, progress.activityBar);
-    visit(GameSetting::BranchDataKey, progress.branch);
-    visit(GameSetting::ActivityDataKey, progress.activity);
-    visit(GameSetting::SignLotteryDataKey, progress.daily);
-    visit(GameSetting::GameTaskDataKey, progress.orders);
-}
-
-} // namespace
 
 GameSetting::GameSetting(Engine::SettingStore& store, const Engine::DataTableService& tables)
     : store(store), tables(tables)
@@ -47,20 +22,12 @@ GameSetting::~GameSetting()
     store.beforeWrite = nullptr;
 }
 
-void GameSetting::AddReaders(std::map<std::string, std::function<bool(std::string_view)>, std::less<>>& readers)
-{
-    Progress progress;
-    ForEachRecord(progress, [&]<class Record>(std::string_view key, Record&) {
-        readers.emplace(key, [](std::string_view text) { return Engine::Reads<Record>(text); });
-    });
-}
-
 // The store has chosen one moment and kept only records that read; a record that it lacks starts from its defaults.
 void GameSetting::Init()
 {
     GameSetting& self = Engine::The<GameSetting>();
-    ForEachRecord(self.progress, [&]<class Record>(std::string_view key, Record& record) {
-        record = self.store.Has(key) ? Engine::FromJson<Record>(self.store.GetString(key)) : Record{};
+    ForEachRecord(self.progress, [&]<class Record>(const RecordFacts& facts, Record& record) {
+        record = self.store.Has(facts.key) ? Engine::FromJson<Record>(self.store.GetString(facts.key)) : Record{};
     });
 
     const auto& lost = self.store.Loaded().lost;
@@ -77,6 +44,12 @@ void GameSetting::Init()
             text = self.store.GetString(key);
         else if (isLost(key))
             text.clear();
+}
+
+bool GameSetting::Older(std::string_view key)
+{
+    const auto& older = Engine::The<GameSetting>().store.Loaded().older;
+    return std::ranges::find(older, key) != older.end();
 }
 
 void GameSetting::ResetBranchCheckerItem()
@@ -116,7 +89,8 @@ std::map<std::string_view, std::string> GameSetting::RecordTexts()
 {
     std::map<std::string_view, std::string> texts;
     if (Engine::The<GameSetting>().loaded)
-        ForEachRecord(Live(), [&](std::string_view key, const auto& record) { texts[key] = Engine::ToJson(record); });
+        ForEachRecord(Live(),
+                      [&](const RecordFacts& facts, const auto& record) { texts[facts.key] = Engine::ToJson(record); });
     return texts;
 }
 
@@ -125,9 +99,9 @@ void GameSetting::Save(std::string_view key, bool save)
     GameSetting& self = Engine::The<GameSetting>();
     if (!self.loaded)
         throw Engine::Error("{} is saved before it has been loaded", key);
-    ForEachRecord(self.progress, [&](std::string_view recordKey, const auto& record) {
-        if (recordKey == key)
-            self.store.SetString(key, self.handedOver[recordKey] = Engine::ToJson(record));
+    ForEachRecord(self.progress, [&](const RecordFacts& facts, const auto& record) {
+        if (facts.key == key)
+            self.store.SetString(key, self.handedOver[facts.key] = Engine::ToJson(record));
     });
     if (save)
         self.store.Save();

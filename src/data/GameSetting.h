@@ -47,9 +47,6 @@ public:
     GameSetting(const GameSetting&) = delete;
     GameSetting& operator=(const GameSetting&) = delete;
 
-    /// For the settings store, which takes a record as whole only if its reader does.
-    static void AddReaders(std::map<std::string, std::function<bool(std::string_view)>, std::less<>>& readers);
-
     /// Loads the records and repairs them against the tables, which must be loaded.
     static void Init();
 
@@ -99,6 +96,10 @@ public:
     static void ResetSignLottery();
 
     static bool Loaded() { return Engine::The<GameSetting>().loaded; }
+
+    /// Whether the start took the record from a backup older than where its rewards went, so that nothing in it may
+    /// pay again what the player may hold already.
+    static bool Older(std::string_view key);
 
     /// The JSON text of each live record by its key; nothing before Init.
     static std::map<std::string_view, std::string> RecordTexts();

@@ -195,6 +195,16 @@ struct GameTaskData {
 };
 
 /// One whole saved game.
+/// One list of rewards that the player has earned but not yet received, and the board that its items go to.
+struct OwedReward {
+    std::vector<ItemCount> Rewards;
+    GameMode Board = GameMode::Normal;
+    /// Not a reward but the lack of one: the story task that pays nothing when it is done, because the save that it
+    /// came back from was older than the wallet, which may hold its reward already.
+    int Withheld = 0;
+    FIELDS(Rewards, Board, Withheld)
+};
+
 struct Progress {
     GuideData guide;
     TaskData task;

@@ -1,5 +1,6 @@
 #include "data/GameSetting.h"
 
+#include "data/SavedRecords.h"
 #include "engine/core/Living.h"
 #include "engine/runtime/SettingStore.h"
 #include "support/Faults.h"
@@ -32,9 +33,7 @@ struct SavedGame : testing::Test {
     void Restart()
     {
         setting.reset();
-        Engine::SettingStore::Readers readers;
-        GameSetting::AddReaders(readers);
-        store.emplace(folder.path, std::move(readers));
+        store.emplace(folder.path, TheSave());
         setting.emplace(*store, tables);
         GameSetting::Init();
     }
@@ -126,7 +125,7 @@ TEST_F(SavedGame, ARecordThatDoesntReadIsDamageAndAloneStartsOver)
     }
     store->Save();
     EXPECT_THAT(LogOf([this] { Restart(); }), Not(HasSubstr("settings.json: "))) << "the file is written whole";
-    EXPECT_EQ(store->Loaded().outcome, Engine::SettingStore::LoadReport::Outcome::AsSaved);
+    EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::AsSaved);
 }
 
 TEST_F(SavedGame, DamageNeitherWipesNorStrandsAPlayer)
@@ -170,7 +169,7 @@ TEST_F(SavedGame, ADamagedRecordComesBackFromTheBackupAndIsWrittenAgainAtOnce)
     EXPECT_THAT(LogOf([this] { Restart(); }), HasSubstr("UserData is taken from the backup"));
     EXPECT_EQ(GameSetting::CurUserData().Gold, 5853);
     EXPECT_EQ(GameSetting::CurTaskData().StarNum, 5) << "nothing of the last write is lost";
-    EXPECT_EQ(store->Loaded().outcome, Engine::SettingStore::LoadReport::Outcome::Rebuilt)
+    EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::Rebuilt)
         << "the backup holds the very UserData that the file was written with";
     EXPECT_THAT(store->Loaded().fromBackup, ElementsAre("UserData"));
     EXPECT_TRUE(store->Loaded().lost.empty());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cassert>
+#include <memory>
 #include <utility>
 
 namespace Engine {
@@ -36,6 +37,33 @@ private:
         ~Entry() { living<T> = nullptr; }
     } entry;
     T object;
+};
+
+/// Holds the one living T, which may have been made by an earlier holder and handed on, as a restart hands on the
+/// settings of the run before it.
+template <class T>
+class Kept {
+public:
+    explicit Kept(std::unique_ptr<T> held) : held(std::move(held)) { living<T> = this->held.get(); }
+    Kept(const Kept&) = delete;
+    ~Kept()
+    {
+        if (held && living<T> == held.get())
+            living<T> = nullptr;
+    }
+
+    T& operator*() { return *held; }
+    T* operator->() { return held.get(); }
+
+    /// For the next holder; this one holds nothing after it.
+    std::unique_ptr<T> HandOn()
+    {
+        living<T> = nullptr;
+        return std::move(held);
+    }
+
+private:
+    std::unique_ptr<T> held;
 };
 
 } // namespace Engine

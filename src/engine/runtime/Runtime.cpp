@@ -10,8 +10,11 @@ class ScreenWidget final : public Widget {
 
 } // namespace
 
-Runtime::Runtime(const Surroundings& outside, std::string assetRoot, SettingStore::Readers readers)
-    : surroundings(outside), settings(outside.saveFolder, std::move(readers), true),
+Runtime::Runtime(const Surroundings& outside, std::string assetRoot, SaveSchema schema,
+                 std::unique_ptr<SettingStore> carried)
+    : surroundings(outside),
+      settings(carried ? std::move(carried)
+                       : std::make_unique<SettingStore>(outside.saveFolder, std::move(schema), true)),
       resources(outside.assetFolder, assetRoot), localization(outside.systemLanguage),
       templates(*resources, *localization, std::move(assetRoot)), stage(std::make_unique<ScreenWidget>()),
       touch(*stage), scenes(*templates), sounds(outside.audio, *resources), entities(*templates), forms(*templates),
@@ -37,12 +40,12 @@ void Runtime::Update(float elapseSeconds)
     stage->EndFrame();
 }
 
-void Runtime::Shutdown()
+bool Runtime::Shutdown()
 {
     procedures->Shutdown();
     forms->Shutdown();
     entities->Shutdown();
-    settings->Save();
+    return settings->Save();
 }
 
 } // namespace Engine

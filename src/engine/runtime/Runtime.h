@@ -21,15 +21,17 @@ namespace Engine {
 class Runtime {
 public:
     /// `assetRoot` is the asset path of the folder that holds the game's parts, rigs and textures. The settings judge
-    /// the saved records by their `readers`, and write nothing until the game tells them that its start has decided.
-    Runtime(const Surroundings& outside, std::string assetRoot, SettingStore::Readers readers);
+    /// the save by its `schema`, and write nothing until the game tells them that its start has decided; or they are
+    /// those of the run before, `carried` on with all that they hold.
+    Runtime(const Surroundings& outside, std::string assetRoot, SaveSchema schema,
+            std::unique_ptr<SettingStore> carried = nullptr);
 
     void Update(float elapseSeconds);
-    /// Leaves the procedure, closes and hides everything, and writes the settings out.
-    void Shutdown();
+    /// Leaves the procedure, closes and hides everything, and writes the settings out; false if that write failed.
+    bool Shutdown();
 
     Living<Surroundings> surroundings;
-    Living<SettingStore> settings;
+    Kept<SettingStore> settings;
     Living<Scheduler> scheduler;
     Living<EventService> events;
     Living<ResourceService> resources;

@@ -7,11 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <set>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -33,15 +36,64 @@ mode_t KindAt(const fs::path& name)
     return lstat(name.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
 }
 
-/// N, for a name that is the stem, a dash and the number N.
-int NumberOf(std::string_view name, std::string_view stem)
+/// N, for a name that is the stem, a dash and the number N written plainly: digits of any count, without a leading
+/// zero, so that no name can make the count overflow.
+std::optional<std::string> NumberOf(std::string_view name, std::string_view stem)
 {
     if (!name.starts_with(stem) || name.size() < stem.size() + 2 || name[stem.size()] != '-')
-        return 0;
-    int number = 0;
-    const char* end = name.data() + name.size();
-    const auto [last, failed] = std::from_chars(name.data() + stem.size() + 1, end, number);
-    return failed == std::errc() && last == end ? number : 0;
+        return std::nullopt;
+    const std::string_view digits = name.substr(stem.size() + 1);
+    if (digits.front() == '0' || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::string(digits);
+}
+
+/// Orders numbers written plainly by their values.
+struct ByValue {
+    bool operator()(const std::string& a, const std::string& b) const
+    {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+};
+
+std::string Next(std::string number)
+{
+    for (auto digit = number.rbegin(); digit != number.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return number;
+        }
+        *digit = '0';
+    }
+    return '1' + number;
+}
+
+/// The numbers that stand after the stem in the folder, smallest first.
+std::set<std::string, ByValue> NumbersIn(const fs::path& folder, std::string_view stem, bool filesOnly)
+{
+    std::set<std::string, ByValue> numbers;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        if (auto number = NumberOf(entry.path().filename().native(), stem);
+            number && (!filesOnly || KindAt(entry) == S_IFREG))
+            numbers.insert(std::move(*number));
+    return numbers;
+}
+
+/// fsync, tried again when a signal breaks into it.
+int Synced(int descriptor)
+{
+    int result = 0;
+    while ((result = fsync(descriptor)) != 0 && errno == EINTR) {
+    }
+    return result;
+}
+
+/// close, which on this system has let the descriptor go even when a signal broke into it: trying again could close
+/// another thread's file.
+int Closed(int descriptor)
+{
+    return close(descriptor) == 0 || errno == EINTR ? 0 : -1;
 }
 
 void Rename(const fs::path& from, const fs::path& to)
@@ -59,20 +111,26 @@ WriteFailure::WriteFailure(int code, const fs::path& path)
 SaveFolder::SaveFolder(fs::path where) : path(std::move(where))
 {
     if (path.empty())
-        throw Error("the save folder can't be an empty path");
+        throw StopError(StopReason::SaveFolder, "", "the save folder can't be an empty path");
     std::error_code made;
     fs::create_directories(path, made);
     descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        throw Error("can't use the save folder {}: {}", path.string(), Reason(made ? made.value() : errno));
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(std::exchange(descriptor, -1));
-        throw Error("another copy of the game is already running with the saves in {}", path.string());
+        throw Unusable(made ? made.value() : errno);
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            close(std::exchange(descriptor, -1));
+            throw StopError(StopReason::AnotherCopy, path.string(),
+                            "another copy of the game is already running with the saves in {}", path.string());
+        }
+        // A network folder may take no locks at all: the game goes on, but can't keep a second copy out.
+        Log("can't lock the save folder {} ({}), so a second copy of the game would not be kept out", path.string(),
+            Reason(errno));
     }
     if (access(path.c_str(), W_OK | X_OK) != 0) {
         const int code = errno;
         close(std::exchange(descriptor, -1));
-        throw Error("can't use the save folder {}: {}", path.string(), Reason(code));
+        throw Unusable(code);
     }
     try {
         Prove();
@@ -80,6 +138,14 @@ SaveFolder::SaveFolder(fs::path where) : path(std::move(where))
         close(std::exchange(descriptor, -1));
         throw;
     }
+}
+
+StopError SaveFolder::Unusable(int code, std::string_view why) const
+{
+    return why.empty() ? StopError(StopReason::SaveFolder, path.string(), "can't use the save folder {}: {}",
+                                   path.string(), Reason(code))
+                       : StopError(StopReason::SaveFolder, path.string(), "can't use the save folder {}: {} ({})",
+                                   path.string(), why, Reason(code));
 }
 
 // Rights alone don't tell: /proc lets its owner in, and takes no file.
@@ -92,12 +158,12 @@ void SaveFolder::Prove() const
         try {
             ClearTheWay(probe); // left by a start that was killed
         } catch (const WriteFailure& failure) {
-            throw Error("can't use the save folder {}: {}", path.string(), Reason(failure.code));
+            throw Unusable(failure.code);
         }
         file = make();
     }
-    if (file < 0 || close(file) != 0 || unlink(probe.c_str()) != 0)
-        throw Error("can't use the save folder {}: no file can be made in it ({})", path.string(), Reason(errno));
+    if (file < 0 || Closed(file) != 0 || unlink(probe.c_str()) != 0)
+        throw Unusable(errno, "no file can be made in it");
 }
 
 SaveFolder::~SaveFolder()
@@ -129,7 +195,12 @@ void SaveFolder::Write(std::string_view text, Damage damage)
         Rename(old, Backup());
     }
     Rename(fresh, File());
-    Sync();
+    try {
+        Sync();
+    } catch (WriteFailure& failure) {
+        failure.placed = true; // the new file has its name, though the name may not last a crash
+        throw;
+    }
 }
 
 // A file or link is a leftover of our own and goes, but at the two names of the save, where only a file is kept;
@@ -162,11 +233,7 @@ void SaveFolder::KeepDamaged(const fs::path& name) const
     }
     Log("the damaged {} is kept as {}", name.filename().string(), copy.filename().string());
 
-    std::set<int> numbers;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(path, ignored))
-        if (const int number = NumberOf(entry.path().filename().native(), Stem); number > 0 && KindAt(entry) == S_IFREG)
-            numbers.insert(number);
+    auto numbers = NumbersIn(path, Stem, true);
     while (numbers.size() > KeptCopies) {
         unlink((path / fmt::format("{}-{}", Stem, *numbers.begin())).c_str());
         numbers.erase(numbers.begin());
@@ -195,8 +262,8 @@ void SaveFolder::WriteNew(const fs::path& name, std::string_view text) const
         }
         written += static_cast<size_t>(count);
     }
-    const int synced = fsync(file) == 0 ? 0 : errno;
-    const int closed = close(file) == 0 ? 0 : errno;
+    const int synced = Synced(file) == 0 ? 0 : errno;
+    const int closed = Closed(file) == 0 ? 0 : errno;
     if (synced != 0 || closed != 0) {
         unlink(name.c_str());
         throw WriteFailure(synced != 0 ? synced : closed, name);
@@ -207,18 +274,15 @@ void SaveFolder::WriteNew(const fs::path& name, std::string_view text) const
 /// to wait for.
 void SaveFolder::Sync() const
 {
-    if (fsync(descriptor) != 0 && errno != EINVAL)
+    if (Synced(descriptor) != 0 && errno != EINVAL)
         throw WriteFailure(errno, path);
 }
 
 /// The number after the highest in use, so that the newest copy has the highest.
 fs::path SaveFolder::FreeName(std::string_view stem) const
 {
-    int highest = 0;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(path, ignored))
-        highest = std::max(highest, NumberOf(entry.path().filename().native(), stem));
-    for (int number = highest + 1;; ++number)
+    const auto numbers = NumbersIn(path, stem, false);
+    for (std::string number = Next(numbers.empty() ? "0" : *numbers.rbegin());; number = Next(std::move(number)))
         if (fs::path name = path / fmt::format("{}-{}", stem, number); KindAt(name) == 0)
             return name;
 }

@@ -13,6 +13,7 @@ class WriteFailure : public Error {
 public:
     WriteFailure(int code, const std::filesystem::path& path);
     int code;
+    bool placed = false; ///< the new file had taken its name when the write failed
 };
 
 class SaveFolder {
@@ -24,8 +25,11 @@ public:
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
 
-    std::filesystem::path File() const { return path / "settings.json"; }
-    std::filesystem::path Backup() const { return path / "settings.json.bak"; }
+    static constexpr auto FileName = "settings.json";
+    static constexpr auto BackupName = "settings.json.bak";
+
+    std::filesystem::path File() const { return path / FileName; }
+    std::filesystem::path Backup() const { return path / BackupName; }
 
     /// What the files at the two names were when they were read, which decides what becomes of them.
     struct Damage {
@@ -34,7 +38,8 @@ public:
     };
 
     /// Replaces the file in one step and keeps the old one as the backup, unless it was damaged. A WriteFailure leaves
-    /// the old one in place. Whatever else stands at the names it uses is set aside first.
+    /// the old one in place, unless it says that the new one was placed. Whatever else stands at the names it uses is
+    /// set aside first.
     void Write(std::string_view text, Damage damage);
 
     /// How many damaged copies are kept: the newest.
@@ -42,6 +47,7 @@ public:
 
 private:
     void Prove() const;
+    StopError Unusable(int code, std::string_view why = {}) const;
     void ClearTheWay(const std::filesystem::path& name) const;
     void KeepDamaged(const std::filesystem::path& name) const;
     void WriteNew(const std::filesystem::path& name, std::string_view text) const;

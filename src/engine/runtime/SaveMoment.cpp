@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <set>
 
@@ -113,12 +114,12 @@ private:
     int depth = 0;
 };
 
-std::optional<std::map<std::string, uint64_t, std::less<>>> ParseChecksums(std::string_view text)
+std::optional<Checksums> ParseChecksums(std::string_view text)
 {
     const Json root = Json::parse(text, nullptr, false);
     if (!root.is_object())
         return std::nullopt;
-    std::map<std::string, uint64_t, std::less<>> checksums;
+    Checksums sums;
     for (const auto& [key, value] : root.items()) {
         if (!value.is_string())
             return std::nullopt;
@@ -127,59 +128,86 @@ std::optional<std::map<std::string, uint64_t, std::less<>>> ParseChecksums(std::
         const auto [end, failed] = std::from_chars(hex.data(), hex.data() + hex.size(), sum, 16);
         if (failed != std::errc() || end != hex.data() + hex.size())
             return std::nullopt;
-        checksums.emplace(key, sum);
+        sums.emplace(key, sum);
     }
-    return checksums;
+    return sums;
 }
 
-/// Whether a record's reader takes the value; a value that is no record reads as it is.
-bool Reads(std::string_view key, const SavedValue& value, const SavedReaders& readers)
+/// What the log needs of a parser's complaint: not the whole record that it was reading.
+std::string Shortened(std::string why)
 {
-    const auto reader = readers.find(key);
-    if (reader == readers.end())
-        return true;
-    const auto* text = std::get_if<std::string>(&value);
-    return text && reader->second(*text);
+    constexpr size_t Most = 160;
+    if (why.size() > Most)
+        why = why.substr(0, Most) + "…";
+    return why;
+}
+
+template <class Container>
+std::string FirstOf(const Container& keys)
+{
+    return keys.empty() ? std::string() : *keys.begin();
 }
 
 } // namespace
 
-bool SaveCandidate::Holds(std::string_view key, const SavedReaders& readers) const
+const SavedKey* SaveSchema::Find(std::string_view key) const
 {
-    const auto value = values.find(key);
-    return value != values.end() && (!checksums || Written(key) == ChecksumOf(value->second))
-        && Reads(key, value->second, readers);
+    const auto entry = std::ranges::find_if(
+        keys, [&](const SavedKey& known) { return known.family ? key.starts_with(known.key) : key == known.key; });
+    return entry == keys.end() ? nullptr : &*entry;
+}
+
+bool SaveSchema::Reads(std::string_view key, const SavedValue& value) const
+{
+    const SavedKey* known = Find(key);
+    return !known || !known->reads || known->reads(value);
+}
+
+bool SaveSchema::HoldsTheGame(const SavedValues& values) const
+{
+    if (keys.empty())
+        return !values.empty();
+    return std::ranges::any_of(values, [&](const auto& entry) {
+        const SavedKey* known = Find(entry.first);
+        return known && known->game;
+    });
 }
 
 std::optional<uint64_t> SaveCandidate::Written(std::string_view key) const
 {
-    if (!checksums)
+    if (!sums)
         return std::nullopt;
-    const auto sum = checksums->find(key);
-    return sum == checksums->end() ? std::nullopt : std::optional(sum->second);
+    const auto sum = sums->find(key);
+    return sum == sums->end() ? std::nullopt : std::optional(sum->second);
 }
 
-std::vector<std::string> SaveCandidate::Keys() const
+bool SaveCandidate::WroteThis(std::string_view key, const SavedValue& value) const
 {
-    std::set<std::string> keys;
+    const auto written = Written(key);
+    return written && *written == ChecksumOf(value);
+}
+
+std::set<std::string> SaveCandidate::Keys() const
+{
+    std::set<std::string> keys = damaged;
+    keys.insert(missing.begin(), missing.end());
     for (const auto& [key, value] : values)
         keys.insert(key);
-    if (checksums)
-        for (const auto& [key, sum] : *checksums)
-            keys.insert(key);
-    return {keys.begin(), keys.end()};
+    return keys;
 }
 
-SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SavedReaders& readers)
+SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SaveSchema& schema)
 {
     // Opened without waiting, so that a pipe or a device can't hold the start, and read only if it is a file.
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
         const int code = errno;
         struct stat facts { };
-        if (lstat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode))
-            return Damaged(fmt::format("{}: {}", path.string(), std::strerror(code)));
-        return {};
+        if (lstat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+            return {};
+        SaveCandidate unreadable = Damaged(fmt::format("{}: {}", path.string(), std::strerror(code)));
+        unreadable.time = facts.st_mtime;
+        return unreadable;
     }
     struct stat facts { };
     if (fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {
@@ -202,37 +230,50 @@ SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SavedReaders
             text.resize(std::min(text.size() * 2, MostSaveBytes + 1)); // it grew since it was looked at
     }
     close(file);
+    SaveCandidate candidate;
     if (failure != 0)
-        return Damaged(fmt::format("{}: {}", path.string(), std::strerror(failure)));
-    if (count > MostSaveBytes)
-        return Damaged(fmt::format("{}: larger than any save could be", path.string()));
-    text.resize(count);
-    SaveCandidate candidate = ReadSaveText(text, readers);
-    if (!candidate.why.empty())
-        candidate.why = fmt::format("{}: {}", path.string(), candidate.why);
+        candidate = Damaged(fmt::format("{}: {}", path.string(), std::strerror(failure)));
+    else if (count > MostSaveBytes)
+        candidate = Damaged(fmt::format("{}: larger than any save could be", path.string()));
+    else {
+        text.resize(count);
+        candidate = ReadSaveText(text, schema);
+        if (!candidate.why.empty())
+            candidate.why = fmt::format("{}: {}", path.string(), candidate.why);
+    }
+    candidate.time = facts.st_mtime;
     return candidate;
 }
 
-SaveCandidate ReadSaveText(std::string_view text, const SavedReaders& readers)
+SaveCandidate ReadSaveText(std::string_view text, const SaveSchema& schema)
 {
     SaveCandidate candidate;
-    TopLevel top(candidate.values);
-    const bool parsed = Json::sax_parse(text, &top, Json::input_format_t::json, false) && top.isObject;
-    if (const auto sums = candidate.values.find(ChecksumsKey); sums != candidate.values.end()) {
-        const auto* sumsText = std::get_if<std::string>(&sums->second);
-        candidate.checksums = sumsText ? ParseChecksums(*sumsText) : std::nullopt;
-        if (!candidate.checksums)
-            top.why = "its checksums don't read";
-        candidate.values.erase(sums);
+    SavedValues read;
+    TopLevel top(read);
+    candidate.parsed = Json::sax_parse(text, &top, Json::input_format_t::json, false) && top.isObject;
+    if (const auto sums = read.find(ChecksumsKey); sums != read.end()) {
+        if (const auto* sumsText = std::get_if<std::string>(&sums->second))
+            candidate.sums = ParseChecksums(*sumsText);
+        read.erase(sums);
     }
-    const auto keys = candidate.Keys();
-    const auto damagedKey = std::ranges::find_if(keys, [&](const auto& key) { return !candidate.Holds(key, readers); });
-    if (!parsed && top.why.empty())
-        top.why = "expected one JSON object";
-    else if (top.why.empty() && damagedKey != keys.end())
-        top.why = fmt::format("{} is damaged", *damagedKey);
-    candidate.kind = top.why.empty() ? SaveCandidate::Kind::Whole : SaveCandidate::Kind::Damaged;
-    candidate.why = std::move(top.why);
+    if (candidate.sums)
+        for (const auto& [key, sum] : *candidate.sums)
+            if (!read.contains(key))
+                candidate.missing.insert(key);
+    for (auto& [key, value] : read) {
+        const auto written = candidate.Written(key);
+        if (schema.Reads(key, value) && (!written || *written == ChecksumOf(value)))
+            candidate.values.emplace(key, std::move(value));
+        else
+            candidate.damaged.insert(key);
+    }
+    if (!candidate.parsed)
+        candidate.why = top.why.empty() ? "expected one JSON object" : Shortened(top.why);
+    else if (!candidate.damaged.empty())
+        candidate.why = fmt::format("{} is damaged", FirstOf(candidate.damaged));
+    else if (!candidate.missing.empty())
+        candidate.why = fmt::format("{} is missing", FirstOf(candidate.missing));
+    candidate.kind = candidate.why.empty() ? SaveCandidate::Kind::Whole : SaveCandidate::Kind::Damaged;
     return candidate;
 }
 
@@ -253,88 +294,149 @@ uint64_t ChecksumOf(const SavedValue& value)
         value));
 }
 
-std::string ChecksumsOf(const SavedValues& values)
+void MakeWritable(SavedValue& value)
+{
+    if (const auto* number = std::get_if<double>(&value); number && !std::isfinite(*number)) {
+        value = std::monostate{};
+    } else if (auto* text = std::get_if<std::string>(&value)) {
+        try {
+            (void)Json(*text).dump();
+        } catch (const Json::type_error&) {
+            *text = Json::parse(Json(*text).dump(-1, ' ', false, Json::error_handler_t::replace)).get<std::string>();
+        }
+    }
+}
+
+std::string SaveText(const SavedValues& values)
 {
     Json sums = Json::object();
     for (const auto& [key, value] : values)
-        if (key != ChecksumsKey)
-            sums[key] = fmt::format("{:016x}", ChecksumOf(value));
-    return sums.dump();
+        sums[key] = fmt::format("{:016x}", ChecksumOf(value));
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
+    root[std::string(ChecksumsKey)] = sums.dump();
+    for (const auto& [key, value] : values)
+        std::visit(
+            [&json = root[key]]<class T>(const T& held) {
+                if constexpr (!std::is_same_v<T, std::monostate>)
+                    json = held;
+            },
+            value);
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 namespace {
 
-/// One file's moment, with each value it lost taken from the other file where that holds the very value written.
-std::optional<SavedValues> Rebuild(const SaveCandidate& own, const SaveCandidate& other, const SavedReaders& readers,
+/// One file's moment, with each value that it lost taken from the other file where that holds the very value written.
+std::optional<SavedValues> Rebuild(const SaveCandidate& own, const SaveCandidate& other,
                                    std::vector<std::string>& borrowed)
 {
-    if (own.kind == SaveCandidate::Kind::Absent || !own.checksums)
+    if (own.kind == SaveCandidate::Kind::Absent || !own.sums)
         return std::nullopt;
-    SavedValues values;
-    for (const std::string& key : own.Keys()) {
-        if (own.Holds(key, readers)) {
-            values.emplace(key, own.values.at(key));
-            continue;
+    SavedValues values = own.values;
+    for (const std::set<std::string>* keys : {&own.damaged, &own.missing})
+        for (const std::string& key : *keys) {
+            const auto there = other.values.find(key);
+            if (there == other.values.end() || !own.WroteThis(key, there->second))
+                return std::nullopt;
+            values.emplace(key, there->second);
+            borrowed.push_back(key);
         }
-        const auto there = other.values.find(key);
-        if (!own.Written(key) || there == other.values.end() || ChecksumOf(there->second) != own.Written(key)
-            || !Reads(key, there->second, readers))
-            return std::nullopt;
-        values.emplace(key, there->second);
-        borrowed.push_back(key);
-    }
     return values;
+}
+
+/// Of the keys that the backup gave, those that may be older than where the file's rewards landed.
+std::vector<std::string> OlderThanTheWallet(const SaveMoment& moment, const SaveCandidate& file,
+                                            const SaveCandidate& backup, const SaveSchema& schema)
+{
+    const auto fromBackup = [&](const std::string& key) { return std::ranges::count(moment.fromBackup, key) > 0; };
+    std::vector<std::string> older;
+    for (const std::string& key : moment.fromBackup) {
+        const SavedKey* known = schema.Find(key);
+        if (!known || !known->pays || file.WroteThis(key, moment.values.at(key)))
+            continue; // it can't pay, or it is what the file was written with
+        const bool newerWallet = std::ranges::any_of(moment.values, [&](const auto& entry) {
+            const SavedKey* wallet = schema.Find(entry.first);
+            if (!wallet || !wallet->wallet || entry.first == key || fromBackup(entry.first))
+                return false;
+            const auto before = backup.values.find(entry.first);
+            return before == backup.values.end() || before->second != entry.second;
+        });
+        if (newerWallet)
+            older.push_back(key);
+    }
+    return older;
 }
 
 } // namespace
 
-SaveMoment ChooseMoment(const SaveCandidate& file, const SaveCandidate& backup, const SavedReaders& readers)
+SaveMoment ChooseMoment(const SaveCandidate& file, const SaveCandidate& backup, const SaveSchema& schema)
 {
     using enum SaveCandidate::Kind;
-    using enum SaveMoment::Source;
-    if (file.kind == Absent && backup.kind == Absent)
-        return {};
-    // A file that doesn't say what it holds must hold at least what its backup does.
-    const bool fileLacksNothing = file.checksums
-        || std::ranges::all_of(backup.Keys(), [&](const std::string& key) { return file.values.contains(key); });
-    if (file.kind == Whole && fileLacksNothing)
-        return {.source = File, .values = file.values};
-    // The file's moment put together again loses nothing, where the backup's loses the last write.
+    using enum SaveOutcome;
     SaveMoment moment;
-    if (auto values = Rebuild(file, backup, readers, moment.fromBackup)) {
-        moment.source = Rebuilt;
-        moment.values = std::move(*values);
+    if (file.kind == Absent && backup.kind == Absent)
         return moment;
-    }
-    moment.fromBackup.clear();
-    // A backup that holds nothing of the game, such as `{}`, is no moment to go back to while the file still has some.
-    const auto holdsTheGame = [&](const SaveCandidate& candidate) {
-        return std::ranges::any_of(candidate.values,
-                                   [&](const auto& entry) { return readers.empty() || readers.contains(entry.first); });
-    };
-    if (backup.kind == Whole && (holdsTheGame(backup) || !holdsTheGame(file)))
-        return {.source = Backup, .values = backup.values};
-    std::vector<std::string> fromFile;
-    if (auto values = Rebuild(backup, file, readers, fromFile))
-        return {.source = Backup, .values = std::move(*values)};
+    if (backup.kind != Absent)
+        moment.backupTime = backup.time;
+    moment.backupSetAside = backup.kind == Damaged;
+    moment.fileSetAside = file.kind != Absent; // unless the file's own moment is taken whole, below
 
-    moment.source = Mixed;
-    std::set<std::string> keys;
-    for (const SaveCandidate* candidate : {&file, &backup})
-        for (std::string& key : candidate->Keys())
-            keys.insert(std::move(key));
-    for (const std::string& key : keys) {
-        if (file.Holds(key, readers)) {
-            moment.values.emplace(key, file.values.at(key));
-        } else if (backup.Holds(key, readers)) {
-            const SavedValue& value = moment.values.emplace(key, backup.values.at(key)).first->second;
-            moment.fromBackup.push_back(key);
-            if (file.Written(key) && file.Written(key) != ChecksumOf(value))
-                moment.older.push_back(key);
+    // A file that doesn't say what it holds must hold at least what its backup does.
+    const std::set<std::string> fileKeys = file.Keys();
+    const bool lacksNothing = file.sums || std::ranges::includes(fileKeys, backup.Keys());
+    if (file.kind != Absent && file.parsed && file.damaged.empty() && lacksNothing) {
+        // Values that the file lists but lacks are lost on their own, and only they are looked for in the backup.
+        moment.values = file.values;
+        moment.fileSetAside = file.kind == Damaged;
+        bool equal = true;
+        for (const std::string& key : file.missing) {
+            if (const auto there = backup.values.find(key); there != backup.values.end()) {
+                moment.values.emplace(key, there->second);
+                moment.fromBackup.push_back(key);
+                equal = equal && file.WroteThis(key, there->second);
+            } else {
+                moment.lost.push_back(key);
+            }
+        }
+        moment.outcome = file.missing.empty() ? AsSaved : equal && moment.lost.empty() ? Rebuilt : Mixed;
+    } else if (auto values = Rebuild(file, backup, moment.fromBackup)) {
+        // The file's moment put together again loses nothing, where the backup's loses the last write.
+        moment.outcome = Rebuilt;
+        moment.values = std::move(*values);
+    } else {
+        moment.fromBackup.clear();
+        // A backup that holds nothing of the game, such as `{}`, is no moment to go back to while the file has some.
+        const bool fileShowsTheGame = schema.HoldsTheGame(file.values);
+        const auto counts = [&](const SavedValues& values) { return schema.HoldsTheGame(values) || !fileShowsTheGame; };
+        std::vector<std::string> fromFile;
+        if (backup.kind == Whole && counts(backup.values)) {
+            moment.outcome = FromBackup;
+            moment.values = backup.values;
+        } else if (auto rebuilt = Rebuild(backup, file, fromFile); rebuilt && counts(*rebuilt)) {
+            moment.outcome = FromBackup;
+            moment.values = std::move(*rebuilt);
         } else {
-            moment.lost.push_back(key);
+            moment.outcome = Mixed;
+            std::set<std::string> keys = fileKeys;
+            keys.merge(backup.Keys());
+            for (const std::string& key : keys) {
+                if (const auto mine = file.values.find(key); mine != file.values.end()) {
+                    moment.values.emplace(key, mine->second);
+                } else if (const auto there = backup.values.find(key); there != backup.values.end()) {
+                    moment.values.emplace(key, there->second);
+                    moment.fromBackup.push_back(key);
+                } else {
+                    moment.lost.push_back(key);
+                }
+            }
         }
     }
+    moment.older = OlderThanTheWallet(moment, file, backup, schema);
+
+    // Without the game's records, a moment that came from damage is a new game, whatever else it kept.
+    const bool damage = moment.outcome != AsSaved || file.kind == Damaged || backup.kind == Damaged;
+    if (damage && !schema.HoldsTheGame(moment.values))
+        moment.outcome = Fresh;
     return moment;
 }
 

@@ -1,11 +1,14 @@
-// The two files of a save, read with care, and the one moment of play that the game goes on from.
+// What a save is: the keys that it holds and how each is judged, the text of a file and its reading, and the one
+// moment of play that the game goes on from when the two files of a save disagree.
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,16 +19,45 @@ namespace Engine {
 using SavedValue = std::variant<std::monostate, bool, int64_t, double, std::string>;
 using SavedValues = std::map<std::string, SavedValue, std::less<>>;
 
-/// Says whether a saved text is whole, for the keys whose values are the game's records.
-using SavedReader = std::function<bool(std::string_view text)>;
-using SavedReaders = std::map<std::string, SavedReader, std::less<>>;
+/// One key of the save, or the keys that begin with it.
+struct SavedKey {
+    std::string key;
+    bool family = false; ///< every key that begins with `key`
+    /// Whether a value is whole; none takes any value.
+    std::function<bool(const SavedValue&)> reads;
+    std::string part;  ///< the text key of the player's name for what it holds
+    bool game = false; ///< progress: a moment without any of these is no game
+    /// Where rewards land (a wallet, an owed list, a reward bar): a record that pays, older than one of these, could
+    /// pay again what it already holds.
+    bool wallet = false;
+    bool pays = false; ///< could give again a reward that was given since it was written
+};
 
-/// Every file keeps under this key the checksum of each of its values, so that a value that still reads but is not
-/// what was written counts as damaged, and a value that the other file holds unchanged can stand in for it.
+/// The keys that the game keeps. Without any, every key is taken as it is, and any value counts as a game.
+class SaveSchema {
+public:
+    SaveSchema() = default;
+    explicit SaveSchema(std::vector<SavedKey> keys) : keys(std::move(keys)) { }
+
+    /// The entry of a key, if the game knows it. A key that it doesn't know, such as a later version's, is kept.
+    const SavedKey* Find(std::string_view key) const;
+    bool Reads(std::string_view key, const SavedValue& value) const;
+    bool HoldsTheGame(const SavedValues& values) const;
+    bool Empty() const { return keys.empty(); }
+
+private:
+    std::vector<SavedKey> keys;
+};
+
+/// Every file keeps under this key the checksum of each of its values, first, so that a file cut short still says what
+/// it held, a value that still reads but is not what was written counts as damaged, and a value that the other file
+/// holds unchanged can stand in for it. A list that doesn't read is no list: the file is judged as an older build's.
 inline constexpr std::string_view ChecksumsKey = "Save.Checksums";
 
 /// The largest file that is read: far above any real save, so that whatever stands at the name can't hold the start.
 inline constexpr size_t MostSaveBytes = 4 << 20;
+
+using Checksums = std::map<std::string, uint64_t, std::less<>>;
 
 /// What one of the two files held.
 struct SaveCandidate {
@@ -35,47 +67,63 @@ struct SaveCandidate {
         Whole,   ///< a file whose every value reads and is what was written
     };
     Kind kind = Kind::Absent;
-    SavedValues values; ///< every value that reads, those before any damage in a file that doesn't parse included
-    std::optional<std::map<std::string, uint64_t, std::less<>>> checksums;
-    std::string why; ///< for the log, when damaged
+    SavedValues values;              ///< every value that is whole, those before any damage in a cut file included
+    std::optional<Checksums> sums;   ///< what the file says it was written with, if that reads
+    std::set<std::string> damaged;   ///< keys whose value is there but doesn't read, or isn't what was written
+    std::set<std::string> missing;   ///< keys that the file's checksums list, but that it lacks
+    bool parsed = false;             ///< the text read to its end as one object
+    std::optional<std::time_t> time; ///< when the file was last written
+    std::string why;                 ///< for the log, when damaged
 
-    /// Whether the key's value reads and is what was written.
-    bool Holds(std::string_view key, const SavedReaders& readers) const;
+    bool Holds(std::string_view key) const { return values.contains(key); }
     /// The checksum of the value that was written under the key, if the file says.
     std::optional<uint64_t> Written(std::string_view key) const;
+    /// Whether the value is the one that this file was written with.
+    bool WroteThis(std::string_view key, const SavedValue& value) const;
     /// The keys that the file holds or should hold.
-    std::vector<std::string> Keys() const;
+    std::set<std::string> Keys() const;
 };
 
 /// Reads one file: only a regular file, never waiting on what it opens, and never more than MostSaveBytes.
-SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SavedReaders& readers);
+SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SaveSchema& schema);
 
 /// The same, from a text already in hand.
-SaveCandidate ReadSaveText(std::string_view text, const SavedReaders& readers);
+SaveCandidate ReadSaveText(std::string_view text, const SaveSchema& schema);
 
-/// The checksum that a value is kept with.
+/// The text of a file that holds the values, their checksums first.
+std::string SaveText(const SavedValues& values);
+
+/// Makes a value what the file will hold, so that its checksum covers exactly that: a number that JSON can't hold is
+/// none, and a text that isn't UTF-8 has its broken bytes replaced.
+void MakeWritable(SavedValue& value);
+
 uint64_t ChecksumOf(const SavedValue& value);
 
-/// The text kept under ChecksumsKey for these values.
-std::string ChecksumsOf(const SavedValues& values);
+/// What the start made of the two files.
+enum class SaveOutcome {
+    New,        ///< there was nothing to read
+    AsSaved,    ///< the file was whole
+    Rebuilt,    ///< the file's moment, its damaged values taken from the backup, which held them unchanged
+    FromBackup, ///< the backup's moment, whole or rebuilt from the file in the same way
+    Mixed,      ///< the file's moment can't be had whole: each value from the file, else the backup, else its defaults
+    Fresh,      ///< nothing of the game could be read: a new game
+};
 
 struct SaveMoment {
-    enum class Source {
-        Nothing, ///< neither file held anything
-        File,    ///< the file's moment, whole
-        Rebuilt, ///< the file's moment, its damaged values taken from the backup, which held them unchanged
-        Backup,  ///< the backup's moment, whole or rebuilt from the file in the same way
-        Mixed,   ///< neither moment could be had whole: each value from the file, else the backup, else its defaults
-    };
-    Source source = Source::Nothing;
+    SaveOutcome outcome = SaveOutcome::New;
     SavedValues values;
-    std::vector<std::string> fromBackup; ///< for Rebuilt and Mixed: the keys that the backup gave
-    std::vector<std::string> lost;       ///< for Mixed: the keys that neither file held whole
-    std::vector<std::string> older;      ///< for Mixed: keys from the backup that the file shows were written anew
+    std::vector<std::string> fromBackup; ///< the keys that the backup gave where the file was chosen
+    std::vector<std::string> lost;       ///< the keys that neither file held whole, and that start from their defaults
+    /// Keys from the backup beside newer keys where rewards land, so that they may show as still to be had a reward
+    /// that has been given since: nothing in them may pay again.
+    std::vector<std::string> older;
+    std::optional<std::time_t> backupTime; ///< of a backup that was read
+    bool fileSetAside = false;   ///< the file was damaged or passed over, and must be kept aside before it's replaced
+    bool backupSetAside = false; ///< the backup was damaged, and is kept aside when a whole file takes its place
 };
 
 /// The newest whole moment (the file's, else the file's put together again), else the older one, else a mix of what
-/// reads.
-SaveMoment ChooseMoment(const SaveCandidate& file, const SaveCandidate& backup, const SavedReaders& readers);
+/// reads. The file is always the newer of the two: the backup is what the file replaced.
+SaveMoment ChooseMoment(const SaveCandidate& file, const SaveCandidate& backup, const SaveSchema& schema);
 
 } // namespace Engine

@@ -3,7 +3,6 @@
 #include "engine/core/Error.h"
 #include "engine/runtime/SaveFolder.h"
 
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -16,8 +15,6 @@
 #include <utility>
 
 namespace Engine {
-
-using Json = nlohmann::json;
 
 /// Turns the values into the file. One write is under way at a time, and only the newest waits behind it.
 class SettingStore::Disk {
@@ -35,50 +32,31 @@ public:
     std::optional<int> Failure() const { return failure; }
 
     /// Reads both files and takes the moment to go on from. Nothing in the folder changes.
-    Values Load(const Readers& readers, LoadReport& report)
+    LoadReport Load(const SaveSchema& schema)
     {
-        const SaveCandidate file = ReadSaveFile(folder.File(), readers);
-        const SaveCandidate backup = ReadSaveFile(folder.Backup(), readers);
+        const SaveCandidate file = ReadSaveFile(folder.File(), schema);
+        const SaveCandidate backup = ReadSaveFile(folder.Backup(), schema);
         for (const SaveCandidate* candidate : {&file, &backup})
             if (candidate->kind == SaveCandidate::Kind::Damaged)
                 Log("can't read the save: {}", candidate->why);
-        damage = {.file = file.kind == SaveCandidate::Kind::Damaged,
-                  .backup = backup.kind == SaveCandidate::Kind::Damaged};
-        if (struct stat status{};
-            backup.kind != SaveCandidate::Kind::Absent && stat(folder.Backup().c_str(), &status) == 0)
-            report.backupTime = status.st_mtime;
+        LoadReport moment = ChooseMoment(file, backup, schema);
+        damage = {.file = moment.fileSetAside, .backup = moment.backupSetAside};
 
-        SaveMoment moment = ChooseMoment(file, backup, readers);
-        using Source = SaveMoment::Source;
-        using enum LoadReport::Outcome;
-        // Without the game's records, the moment is a new game, whatever else it kept.
-        const bool holdsTheGame = readers.empty()
-            ? !moment.values.empty()
-            : std::ranges::any_of(moment.values, [&](const auto& entry) { return readers.contains(entry.first); });
-        const bool anyDamage = damage.file || damage.backup || moment.source != Source::File;
-        switch (moment.source) {
-        case Source::Nothing: report.outcome = New; break;
-        case Source::File: report.outcome = AsSaved; break;
-        case Source::Rebuilt: report.outcome = Rebuilt; break;
-        case Source::Backup: report.outcome = FromBackup; break;
-        case Source::Mixed: report.outcome = Mixed; break;
-        }
-        if (!holdsTheGame && moment.source != Source::Nothing && anyDamage)
-            report.outcome = Fresh;
-        report.fromBackup = std::move(moment.fromBackup);
-        report.lost = std::move(moment.lost);
-        report.older = std::move(moment.older);
-
-        if (report.outcome == Fresh)
+        using enum SaveOutcome;
+        if (moment.outcome == Fresh)
             Log("there is no good backup: starting a fresh game");
-        else if (report.outcome == FromBackup)
+        else if (moment.outcome == FromBackup)
             Log("continuing from the backup {}", folder.Backup().string());
-        for (const std::string& key : report.fromBackup)
+        else if (file.kind != SaveCandidate::Kind::Damaged && moment.fileSetAside)
+            Log("{} lacks what its backup holds, and is passed over", folder.File().string());
+        for (const std::string& key : moment.fromBackup)
             Log("{} is taken from the backup", key);
-        for (const std::string& key : report.lost)
+        for (const std::string& key : moment.lost)
             Log("{} starts from its defaults", key);
-        behind = moment.source != Source::File && moment.source != Source::Nothing;
-        return std::move(moment.values);
+        for (const std::string& key : moment.older)
+            Log("{} is older than where its rewards went", key);
+        behind = moment.outcome != AsSaved && moment.outcome != New;
+        return moment;
     }
 
     void Queue(const Values& values) { waiting = values; }
@@ -105,6 +83,7 @@ private:
         std::string message; ///< empty if the write worked
         int code = 0;
         SaveFolder::Damage damage; ///< what the write was told of the files it replaced
+        bool placed = false;       ///< the new file took its name, whether or not the write worked
     };
 
     /// It runs on either thread, and touches only the folder. A damaged file is replaced without becoming the backup,
@@ -114,21 +93,10 @@ private:
         try {
             if (whileWriting)
                 whileWriting();
-            // The checksums come first, so that a file cut short still says what it held.
-            nlohmann::ordered_json root = nlohmann::ordered_json::object();
-            root[std::string(ChecksumsKey)] = ChecksumsOf(values);
-            for (const auto& [key, value] : values)
-                if (key != ChecksumsKey)
-                    std::visit(
-                        [&json = root[key]]<class T>(const T& held) {
-                            if constexpr (!std::is_same_v<T, std::monostate>)
-                                json = held;
-                        },
-                        value);
-            folder.Write(root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', damaged);
-            return {.damage = damaged};
+            folder.Write(SaveText(values), damaged);
+            return {.damage = damaged, .placed = true};
         } catch (const WriteFailure& error) {
-            return {error.what(), error.code, damaged};
+            return {error.what(), error.code, damaged, error.placed};
         } catch (const std::exception& error) {
             return {error.what(), EIO, damaged};
         }
@@ -136,12 +104,12 @@ private:
 
     void Report(Written outcome)
     {
-        behind = !outcome.message.empty();
-        if (!behind) {
+        if (outcome.placed) {
             // The damaged file has gone aside; once a whole file has become the backup, so has the damaged backup.
             damage.file &= !outcome.damage.file;
             damage.backup &= outcome.damage.file;
         }
+        behind = !outcome.message.empty();
         failure = behind ? std::optional(outcome.code) : std::nullopt;
         if (behind && outcome.message != lastFailure)
             Log("can't save, and will keep trying: {}", outcome.message);
@@ -157,9 +125,16 @@ private:
     SaveFolder::Damage damage; ///< of the files as they were read, until writes have replaced them
 };
 
-SettingStore::SettingStore(const std::filesystem::path& folder, Readers readers, bool writesWait)
-    : disk(std::make_unique<Disk>(folder)), values(disk->Load(readers, loadReport)), writing(!writesWait)
+SettingStore::SettingStore(const std::filesystem::path& folder, SaveSchema schema, bool writesWait)
+    : schema(std::move(schema)), disk(std::make_unique<Disk>(folder)), loadReport(disk->Load(this->schema)),
+      values(std::move(loadReport.values)), writing(!writesWait)
 {
+    loadReport.values.clear();
+}
+
+void SettingStore::CarryOver()
+{
+    loadReport = {.outcome = SaveOutcome::AsSaved};
 }
 
 SettingStore::~SettingStore() = default;
@@ -199,6 +174,7 @@ std::string SettingStore::GetString(std::string_view key, std::string_view fallb
 
 void SettingStore::Set(std::string_view key, Value value)
 {
+    MakeWritable(value);
     Value& stored = values[std::string(key)];
     changed |= stored != value;
     stored = std::move(value);

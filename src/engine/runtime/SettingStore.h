@@ -19,24 +19,8 @@ namespace Engine {
 
 class SettingStore {
 public:
-    using Readers = SavedReaders;
-
-    /// What the start made of the files, for the player to be told.
-    struct LoadReport {
-        enum class Outcome {
-            New,        ///< there was nothing to read
-            AsSaved,    ///< the file was whole
-            Rebuilt,    ///< the file's moment, its damaged records taken from the backup, which held them unchanged
-            FromBackup, ///< the file was damaged or gone, and the backup's moment was taken
-            Mixed,      ///< neither moment could be had whole, so each record came from wherever it read
-            Fresh,      ///< nothing of the game could be read: a new game
-        };
-        Outcome outcome = Outcome::New;
-        std::vector<std::string> fromBackup; ///< in a rebuilt or mixed moment, the keys that the backup gave
-        std::vector<std::string> lost;       ///< in a mixed moment, the keys that start from their defaults
-        std::vector<std::string> older;      ///< in a mixed moment, keys from the backup that the last write changed
-        std::optional<std::time_t> backupTime;
-    };
+    /// What the start made of the files, for the player to be told: the moment, without its values.
+    using LoadReport = SaveMoment;
 
     /// How often changes are looked for. It leaves the write a second to be on disk within five.
     static constexpr double CheckSeconds = 4;
@@ -45,10 +29,10 @@ public:
     /// outside it, so that a file always shows one moment of the whole game.
     std::function<void()> beforeWrite;
 
-    /// Locks the folder (an Error if another copy of the game has it, or it can't hold a save) and takes the newest
-    /// whole moment of the two files, judging each record by its reader. With `writesWait`, nothing in the folder
+    /// Locks the folder (a StopError if another copy of the game has it, or it can't hold a save) and takes the newest
+    /// whole moment of the two files, judging each value as the schema says. With `writesWait`, nothing in the folder
     /// changes until StartWriting.
-    explicit SettingStore(const std::filesystem::path& folder, Readers readers = {}, bool writesWait = false);
+    explicit SettingStore(const std::filesystem::path& folder, SaveSchema schema = {}, bool writesWait = false);
 
     /// Finishes the periodic write that is under way, but doesn't Save.
     ~SettingStore();
@@ -80,6 +64,11 @@ public:
     void Update(double realSeconds);
 
     const LoadReport& Loaded() const { return loadReport; }
+    const SaveSchema& Schema() const { return schema; }
+
+    /// For a run that goes on from this one within the process, as a restart does: the values as they are now, and
+    /// the folder as this run left it, unjudged. What the start made of the files was told already.
+    void CarryOver();
 
     /// The reason (an errno value) why the latest write failed; none once one has worked.
     std::optional<int> SaveFailure() const;
@@ -97,8 +86,9 @@ private:
     void Set(std::string_view key, Value value);
     void Gather();
 
-    LoadReport loadReport;
+    SaveSchema schema;
     std::unique_ptr<Disk> disk;
+    LoadReport loadReport;
     Values values;
     double sinceCheck = 0;
     bool changed = false; ///< since the values were last given to the disk

@@ -2,6 +2,7 @@
 
 #include "data/AssetRows.h"
 #include "data/GameSetting.h"
+#include "data/SavedRecords.h"
 #include "engine/core/Clock.h"
 #include "engine/runtime/FormService.h"
 #include "engine/runtime/SettingStore.h"
@@ -36,10 +37,7 @@ std::string PartsOfTheSave(const std::vector<std::string>& keys)
 {
     std::vector<std::string> parts;
     for (const std::string& key : keys) {
-        std::string name = "Save part." + key;
-        for (const char* group : {"Setting", "Branch", "Activity"})
-            if (key.starts_with(group))
-                name = fmt::format("Save part.{}", group);
+        std::string name(PartOfTheSave(key));
         if (!Game::Localization().Find(name))
             name = "Save part.Other";
         if (std::ranges::find(parts, name) == parts.end())
@@ -108,21 +106,25 @@ void SaveWatch::Look()
     ShowWanted();
 }
 
+// Each says only what happened: it names a backup only where one gave something, and the parts that it names.
 std::optional<std::string> SaveWatch::LoadNews() const
 {
-    using enum Engine::SettingStore::LoadReport::Outcome;
+    using enum Engine::SaveOutcome;
     const auto& loaded = Game::Setting().Loaded();
-    const std::string when = loaded.backupTime ? WhenSaved(*loaded.backupTime) : "?";
+    const bool dated = loaded.backupTime.has_value();
+    const std::string when = dated ? WhenSaved(*loaded.backupTime) : "";
     switch (loaded.outcome) {
     case New:
     case AsSaved: return std::nullopt;
-    case Rebuilt: return Localize("Save partly restored", when);
-    case FromBackup: return Localize("Save restored", when);
-    case Fresh: return Localize("Save lost");
+    case Rebuilt: return dated ? Localize("Save partly restored", when) : Localize("Save partly unread");
+    case FromBackup: return dated ? Localize("Save restored", when) : Localize("Save partly unread");
+    case Fresh: return Localize(loaded.fileSetAside && loaded.backupSetAside ? "Save lost" : "Save lost.One");
     case Mixed:
         if (!loaded.lost.empty())
             return Localize("Save partly lost", PartsOfTheSave(loaded.lost));
-        return Localize("Save mixed", PartsOfTheSave(loaded.fromBackup), when);
+        if (!loaded.fromBackup.empty() && dated)
+            return Localize("Save mixed", PartsOfTheSave(loaded.fromBackup), when);
+        return Localize("Save partly unread");
     }
     return std::nullopt;
 }

@@ -35,6 +35,16 @@ SignLotteryData& Daily()
 void MainUseDataManager::Init()
 {
     GameComponent::Init();
+    // Today's claims came back from a backup older than the wallet, which may hold them already: they count as made,
+    // which costs at most what is left of today's.
+    if (GameSetting::Older(GameSetting::SignLotteryDataKey)) {
+        if (GetSignState() && Daily().SignDayNum < SignDays)
+            Sign();
+        Daily().RewardAdsNum = std::max(Daily().RewardAdsNum, MapAdsPerDay);
+        Daily().TreasureKeyNum = 0;
+        Log("the daily rewards are older than the wallet: today's count as claimed");
+        GameSetting::SaveSignLottery();
+    }
     const int64_t now = TimeUtility::currentTimeSecs();
     if (Daily().InfiniteEnergyTime > now + NegligibleSeconds) {
         leftInfiniteEnergyTime = Daily().InfiniteEnergyTime - now;

@@ -2,8 +2,10 @@
 
 #include "board/BoardActivityManager.h"
 #include "data/BoardRows.h"
+#include "data/GameSetting.h"
 #include "data/ProgressRepair.h"
 #include "data/RewardRows.h"
+#include "data/SavedRecords.h"
 #include "data/TaskRows.h"
 #include "engine/core/Json.h"
 #include "engine/runtime/SettingStore.h"
@@ -48,29 +50,32 @@ void PendingRewards::Init()
     // The store keeps only what reads, from one moment with the records, so that what is owed and what was paid agree.
     // Only in a mix of two moments can the list be older than the wallet that its last payment went into: then it
     // would pay again, so it starts empty, which costs at most that last write.
-    const auto& older = Game::Setting().Loaded().older;
-    if (std::ranges::find(older, SettingKey) != older.end()) {
-        Log("the saved {} are older than what they were paid into, and are dropped", SettingKey);
+    if (GameSetting::Older(OwedRewardsKey)) {
+        Log("the saved {} are older than what they were paid into, and are dropped", OwedRewardsKey);
         Save();
-    } else if (Game::Setting().Has(SettingKey))
-        entries = FromJson<std::vector<Entry>>(Game::Setting().GetString(SettingKey));
+    } else if (Game::Setting().Has(OwedRewardsKey)) {
+        for (OwedReward& owed : FromJson<std::vector<OwedReward>>(Game::Setting().GetString(OwedRewardsKey)))
+            entries.push_back({std::move(owed)});
+    }
 
     // No more than the game could have owed: a damaged or edited count must not flood the reward bar.
     const GrantLimits limits(Game::DataTable());
     const auto mostTickets = static_cast<size_t>(Table<DRLevel>().Count() + Table<DRTask>().Count() + OtherTickets);
     entries.resize(std::min(entries.size(), mostTickets));
     for (Entry& entry : entries) {
-        entry.Rewards.resize(std::min(entry.Rewards.size(), MostRewards));
-        for (ItemCount& reward : entry.Rewards)
+        std::vector<ItemCount>& rewards = entry.owed.Rewards;
+        rewards.resize(std::min(rewards.size(), MostRewards));
+        for (ItemCount& reward : rewards)
             reward.y = std::min(reward.y, Payable(reward) ? limits.Most(reward.x) : 0);
-        std::erase_if(entry.Rewards, [](ItemCount reward) { return reward.y <= 0; });
-        leftovers.push_back(entry.ticket = NextTicket());
+        std::erase_if(rewards, [](ItemCount reward) { return reward.y <= 0; });
+        entry.ticket = NextTicket();
+        if (entry.owed.Withheld != 0 && !Table<DRTask>().Has(entry.owed.Withheld))
+            entry.owed.Withheld = 0; // it goes with the leftovers, which pay what it holds: nothing
+        if (entry.owed.Withheld == 0)
+            leftovers.push_back(entry.ticket);
+        else
+            rewards.clear();
     }
-}
-
-bool PendingRewards::Reads(std::string_view text)
-{
-    return Engine::Reads<std::vector<Entry>>(text);
 }
 
 void PendingRewards::PayLeftovers()
@@ -92,7 +97,7 @@ Routine PendingRewards::PayInTurn()
 
 RewardTicket PendingRewards::Add(std::vector<ItemCount> rewards, GameMode board)
 {
-    entries.push_back({std::move(rewards), board, NextTicket()});
+    entries.push_back({{.Rewards = std::move(rewards), .Board = board}, NextTicket()});
     Save();
     return entries.back().ticket;
 }
@@ -111,23 +116,48 @@ int PendingRewards::PayNext(RewardTicket ticket, std::optional<Vec3> from)
     const auto entry = std::ranges::find(entries, ticket, &Entry::ticket);
     if (entry == entries.end())
         return 0;
-    if (entry->Rewards.empty()) {
+    if (entry->owed.Withheld != 0)
+        return 0;
+    std::vector<ItemCount>& rewards = entry->owed.Rewards;
+    if (rewards.empty()) {
         entries.erase(entry);
         Save();
         return 0;
     }
-    const ItemCount reward = entry->Rewards.front();
-    entry->Rewards.erase(entry->Rewards.begin());
+    const ItemCount reward = rewards.front();
+    rewards.erase(rewards.begin());
     Save();
-    Give(reward, entry->Board, from);
+    Give(reward, entry->owed.Board, from);
     return reward.x < GameConstant::FirstItemId ? 1 : std::max(reward.y, 1);
 }
 
 void PendingRewards::HandOver()
 {
     // Each write takes this along with the records, so a file never shows a reward as both owed and paid.
-    if (std::exchange(unsaved, false))
-        Game::Setting().SetString(SettingKey, ToJson(entries));
+    if (!std::exchange(unsaved, false))
+        return;
+    std::vector<OwedReward> owed;
+    for (const Entry& entry : entries)
+        owed.push_back(entry.owed);
+    Game::Setting().SetString(OwedRewardsKey, ToJson(owed));
+}
+
+void PendingRewards::Withhold(int task)
+{
+    if (std::ranges::none_of(entries, [&](const Entry& entry) { return entry.owed.Withheld == task; })) {
+        entries.push_back({{.Withheld = task}, NextTicket()});
+        Save();
+    }
+}
+
+bool PendingRewards::TakeWithheld(int task)
+{
+    const auto entry = std::ranges::find(entries, task, [](const Entry& held) { return held.owed.Withheld; });
+    if (task == 0 || entry == entries.end())
+        return false;
+    entries.erase(entry);
+    Save();
+    return true;
 }
 
 } // namespace Lumbrook

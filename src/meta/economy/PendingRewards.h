@@ -1,7 +1,7 @@
 // Keeps what the player has earned but not yet received, so that no reward depends on a view living to its end.
 #pragma once
 
-#include "engine/core/Fields.h"
+#include "data/Records.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "framework/Enums.h"
@@ -18,11 +18,6 @@ enum class RewardTicket {};
 
 class PendingRewards : public GameComponent {
 public:
-    static constexpr auto SettingKey = "PendingRewards";
-
-    /// Whether a saved text is a list of what is owed, for the settings store.
-    static bool Reads(std::string_view text);
-
     /// Loads what the last run left unpaid. It comes before any manager that might add to it.
     void Init() override;
     /// Pays that, once every manager is ready. A large sum comes over a few frames.
@@ -39,12 +34,15 @@ public:
     /// Writes the list to the store if it has changed: the store asks just before each write of the file.
     void HandOver();
 
+    /// The story task pays nothing when it is done: the save came back older than the wallet, which may hold its
+    /// reward already.
+    void Withhold(int task);
+    /// Whether the task's reward is withheld, which it then is no more.
+    bool TakeWithheld(int task);
+
 private:
     struct Entry {
-        std::vector<ItemCount> Rewards;
-        GameMode Board = GameMode::Normal;
-        FIELDS(Rewards, Board)
-
+        OwedReward owed;
         RewardTicket ticket{};
     };
 

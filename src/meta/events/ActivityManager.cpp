@@ -34,6 +34,8 @@ ActivityData& Record()
 void ActivityManager::Init()
 {
     GameComponent::Init();
+    if (GameSetting::Older(GameSetting::ActivityDataKey))
+        SettleOlder();
     InitTaskTable();
     ReflashReward();
 }

@@ -31,6 +31,8 @@ int BridgeTask(int itemId)
 void BranchManager::Init()
 {
     GameComponent::Init();
+    if (GameSetting::Older(GameSetting::BranchDataKey))
+        SettleOlder();
     ReflashReward();
 }
 

@@ -54,6 +54,15 @@ bool TimedEvent::GetReward(int level, RewardKind kind)
     return true;
 }
 
+void TimedEvent::SettleOlder()
+{
+    for (int level = 0; level <= Level(); ++level)
+        for (const RewardKind kind : {RewardKind::Normal, RewardKind::Ticket})
+            if (CanClaim(level, kind))
+                (kind == RewardKind::Normal ? Saved().rewards : Saved().tickets).push_back(level);
+    Save();
+}
+
 void TimedEvent::BuyTicket()
 {
     Saved().boughtTicket = 1;

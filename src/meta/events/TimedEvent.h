@@ -74,6 +74,9 @@ protected:
     virtual void OnLevelUp() = 0;
 
     void StartTrack();
+    /// For a record that came back from a backup older than the wallet: every reward reached counts as claimed, as
+    /// it may have been since, which costs at most those not yet claimed.
+    void SettleOlder();
     /// Gains one level at most.
     void AddExp(int num);
     void ReflashReward();

@@ -36,6 +36,15 @@ void ShopManager::Init()
     SetIAPController(Game::SDK().StoreController());
     if (!TimeUtility::IsToday(Data().ReflashTime))
         StartNewDay();
+    // The shop came back from a backup older than the wallet: today's free energy counts as taken, as it may have
+    // been since.
+    if (GameSetting::Older(GameSetting::ShopDataKey)) {
+        Data().EnergyPurchaseNum_free = std::max(Data().EnergyPurchaseNum_free, GameConstant::ShopFreeEnergyNum);
+        Data().EnergyPurchaseNum_ads = std::max(Data().EnergyPurchaseNum_ads, GameConstant::ShopMaxWatchAdNum);
+        Data().FreeEnergyTime = TimeUtility::HourLater(FreeEnergyHours);
+        Log("the shop is older than the wallet: today's free energy counts as taken");
+        GameSetting::SaveShop();
+    }
     InitGift();
     CheckFreeEnergy();
 }

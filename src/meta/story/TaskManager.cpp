@@ -59,6 +59,8 @@ void TaskManager::Init()
         Story().DoneTasks.clear();
         Story().DoingTasks.clear();
     }
+    if (GameSetting::Older(GameSetting::TaskDataKey))
+        SettleOlder();
     for (const int id : Story().DoneTasks) {
         GetTask(id)->tState = TaskState::Done;
         GameMain::MapManager().AddWay(id);
@@ -71,6 +73,21 @@ void TaskManager::Init()
         if (std::exchange(reflashTaskState, false))
             ReflashTask(false);
     });
+}
+
+// The story came back from a backup older than the wallet, so that a task done or a chest opened since may show as
+// still to be had: the chests reached count as opened, and the open tasks pay nothing more when they are done. It
+// costs at most what they would have paid.
+void TaskManager::SettleOlder()
+{
+    while (HasTenReward())
+        ++Story().TenRewardNum;
+    while (HasAreaReward())
+        ++Story().AreaRewardNum;
+    for (const int id : Story().DoingTasks)
+        GameMain::Pending().Withhold(id);
+    Log("the story is older than the wallet: its open tasks and the chests reached pay nothing more");
+    GameSetting::SaveTask();
 }
 
 TaskMap* TaskManager::GetTask(int id)
@@ -141,6 +158,8 @@ void TaskManager::DoTask(TaskMap& task)
     std::vector<ItemCount> rewards{{static_cast<int>(RewardType::Exp), task.RewardExp()},
                                    {static_cast<int>(RewardType::Gold), task.RewardGold()}};
     std::erase_if(rewards, [](ItemCount reward) { return reward.y <= 0; });
+    if (GameMain::Pending().TakeWithheld(id))
+        rewards.clear();
     completeTasks[id] = {Game::Task().GenerateTask<TaskCompleteTask>(TaskPriority::MainTask, &task),
                          GameMain::Pending().Add(rewards)};
     if (task.TalkId() != 0)

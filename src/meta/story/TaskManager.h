@@ -54,6 +54,7 @@ public:
     void GetAreaReward();
 
 private:
+    void SettleOlder();
     /// What a done task still owes while its scene plays.
     struct Completion {
         PopupStep step;

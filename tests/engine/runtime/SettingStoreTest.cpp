@@ -154,7 +154,7 @@ TEST_F(Settings, AnUnreadableFileIsKeptAsideAtTheFirstWriteAndTheBackupUsed)
         std::optional<SettingStore> store;
         EXPECT_THAT(LogOf([&] { store.emplace(folder.path); }), HasSubstr("continuing from the backup"));
         EXPECT_EQ(store->GetInt("gold"), 1);
-        EXPECT_EQ(store->Loaded().outcome, SettingStore::LoadReport::Outcome::FromBackup);
+        EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::FromBackup);
         LogOf([&] { EXPECT_TRUE(store->Save()); });
         EXPECT_EQ(folder.Read("settings.json.damaged-" + std::to_string(number++)), garbage);
         EXPECT_EQ(folder.Read("settings.json.bak"), backup) << "a damaged file never becomes the backup";
@@ -169,9 +169,8 @@ TEST_F(Settings, WithNoGoodBackupTheGameStartsFreshAndSaysSo)
 {
     folder.Write("settings.json", "one");
     folder.Write("settings.json.bak", "two");
-    EXPECT_THAT(
-        LogOf([&] { EXPECT_EQ(SettingStore(folder.path).Loaded().outcome, SettingStore::LoadReport::Outcome::Fresh); }),
-        HasSubstr("starting a fresh game"));
+    EXPECT_THAT(LogOf([&] { EXPECT_EQ(SettingStore(folder.path).Loaded().outcome, Engine::SaveOutcome::Fresh); }),
+                HasSubstr("starting a fresh game"));
     LogOf([&] {
         SaveGold(1);
         SaveGold(2);
@@ -317,7 +316,7 @@ TEST_F(Settings, AFileThatLacksWhatItsBackupHoldsIsDamaged)
         EXPECT_THAT(LogOf([&] { store.emplace(folder.path); }), HasSubstr("continuing from the backup"));
         EXPECT_EQ(store->GetString("record"), "whole");
         EXPECT_EQ(store->GetInt("gold"), 5) << "the backup's moment, not a mix of the two";
-        EXPECT_EQ(store->Loaded().outcome, SettingStore::LoadReport::Outcome::FromBackup);
+        EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::FromBackup);
         EXPECT_TRUE(store->Loaded().backupTime.has_value());
 
         LogOf([&] { ASSERT_TRUE(store->Save()) << "what came from the backup is written at once"; });
@@ -384,7 +383,7 @@ TEST_F(Settings, NothingInTheFolderChangesUntilTheStartHasDecided)
     const auto before = listing();
     {
         std::optional<SettingStore> store;
-        LogOf([&] { store.emplace(folder.path, SettingStore::Readers{}, true); });
+        LogOf([&] { store.emplace(folder.path, Engine::SaveSchema{}, true); });
         store->SetInt("gold", 4);
         EXPECT_FALSE(store->Save()) << "the start hasn't decided";
         for (int frame = 0; frame < 600; ++frame)
@@ -394,7 +393,7 @@ TEST_F(Settings, NothingInTheFolderChangesUntilTheStartHasDecided)
     EXPECT_EQ(listing(), before) << "a start that stops leaves both files as they were";
 
     std::optional<SettingStore> store;
-    LogOf([&] { store.emplace(folder.path, SettingStore::Readers{}, true); });
+    LogOf([&] { store.emplace(folder.path, Engine::SaveSchema{}, true); });
     EXPECT_EQ(store->GetInt("gold"), 1);
     store->SetInt("gold", 5);
     LogOf([&] {
@@ -490,7 +489,7 @@ TEST_F(Settings, AFileCutShortGivesUpWhatComesBeforeTheDamage)
             folder.Write("settings.json.bak", backup);
         std::optional<SettingStore> store;
         LogOf([&] { store.emplace(folder.path); });
-        EXPECT_EQ(store->Loaded().outcome, SettingStore::LoadReport::Outcome::Mixed);
+        EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::Mixed);
         EXPECT_EQ(store->GetString("a"), "a whole");
         EXPECT_EQ(store->GetString("b"), "b whole");
         EXPECT_FALSE(store->Has("c")) << "a value cut short is not a shorter value";
