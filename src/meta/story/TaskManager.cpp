@@ -76,8 +76,9 @@ void TaskManager::Init()
 }
 
 // The story came back from a backup older than the wallet, so that a task done or a chest opened since may show as
-// still to be had: the chests reached count as opened, and the open tasks pay nothing more when they are done. It
-// costs at most what they would have paid.
+// still to be had. The chests reached count as opened, and the open tasks that the stars then held paid for pay nothing
+// more when they are done: one of them may have been done since, as each is written at once. It costs at most what
+// those would have paid.
 void TaskManager::SettleOlder()
 {
     while (HasTenReward())
@@ -85,8 +86,9 @@ void TaskManager::SettleOlder()
     while (HasAreaReward())
         ++Story().AreaRewardNum;
     for (const int id : Story().DoingTasks)
-        GameMain::Pending().Withhold(id);
-    Log("the story is older than the wallet: its open tasks and the chests reached pay nothing more");
+        if (const TaskMap* task = GetTask(id); task && StarNum() >= task->NeedStar())
+            GameMain::Pending().Withhold(id);
+    Log("the story is older than the wallet: its ready tasks and the chests reached pay nothing more");
     GameSetting::SaveTask();
 }
 

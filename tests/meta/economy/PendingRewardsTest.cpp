@@ -2,6 +2,7 @@
 #include "engine/runtime/SettingStore.h"
 #include "framework/Game.h"
 #include "support/EconomyTest.h"
+#include "support/SaveFiles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,40 +19,7 @@ constexpr int LilyPads = 30001, LilyPadsTask = 10001, FairTicket = 70001;
 
 using OwedRewards = EconomyTest;
 
-/// A save as the game writes it, with these records put in and its checksums made to agree.
-std::string Written(const std::string& save, const std::map<std::string, std::string>& records)
-{
-    auto json = nlohmann::json::parse(save);
-    for (const auto& [key, text] : records)
-        json[key] = text;
-    Engine::SavedValues values;
-    for (const auto& [key, value] : json.items())
-        if (value.is_string())
-            values[key] = value.get<std::string>();
-        else if (value.is_boolean())
-            values[key] = value.get<bool>();
-        else if (value.is_number_integer())
-            values[key] = value.get<int64_t>();
-        else
-            values[key] = value.get<double>();
-    json[std::string(Engine::ChecksumsKey)] = Engine::ChecksumsOf(values);
-    return json.dump();
-}
-
-/// The same save with a record changed on the disk, as damage would: its checksum no longer agrees.
-std::string Damaged(const std::string& save, const std::string& key)
-{
-    auto json = nlohmann::json::parse(save);
-    json[key] = json[key].get<std::string>() + "!";
-    return json.dump();
-}
-
-std::string Without(const std::string& save, const std::string& key)
-{
-    auto json = nlohmann::json::parse(save);
-    json.erase(key);
-    return json.dump();
-}
+using namespace SaveFiles;
 
 TEST_F(OwedRewards, ATicketPaysOnce)
 {
@@ -97,8 +65,9 @@ TEST_F(OwedRewards, AWriteInTheMiddleOfPayingNeitherLosesNorRepeatsAnything)
     EXPECT_EQ(Player().Diamond(), UserData{}.Diamond + 301);
 }
 
-// The last write paid 5,000 gold that the one before it still owed. Whatever of the two is damaged, the start pays it
-// once, or loses at most that last write; it never pays it twice.
+// The last write paid 5,000 gold that the one before it still owed. Whatever of the two is damaged, and whichever build
+// wrote them, the start pays it once, or loses at most that last write; it never pays it twice. Which file is newer is
+// known from their names, whatever their checksums say.
 TEST_F(OwedRewards, AStartFromDamagedFilesPaysEachRewardOnce)
 {
     Launch();
@@ -115,35 +84,53 @@ TEST_F(OwedRewards, AStartFromDamagedFilesPaysEachRewardOnce)
         const char* what;
         std::string file, backup;
         int gold;
+        int goldBesideAnOlderBuildsBackup; ///< which can't be put together again from the file
     } cases[] = {
-        {"the file lacks what is owed", Without(paid, "PendingRewards"), owing, 5000},
-        {"the file's wallet is damaged after the payment", Damaged(paid, "UserData"), owing, 5000},
-        {"the file put together again", Damaged(paid, "ShopData"), Damaged(owing, "UserData"), 5000},
-        {"the backup put together again", Damaged(paid, "UserData"), Damaged(owing, "ShopData"), 5000},
+        {"the file lacks what is owed", Without(paid, "PendingRewards"), owing, 5000, 5000},
+        {"the file's wallet is damaged after the payment", Damaged(paid, "UserData"), owing, 5000, 5000},
+        {"the file put together again", Damaged(paid, "ShopData"), Damaged(owing, "UserData"), 5000, 5000},
+        {"the backup put together again", Damaged(paid, "UserData"), Damaged(owing, "ShopData"), 5000, 0},
         {"a mix with the owed list older than the wallet", Damaged(paid, "PendingRewards"), Damaged(owing, "UserData"),
-         5000},
+         5000, 5000},
         {"a mix with the wallet older than the owed list", Damaged(paid, "UserData"), Damaged(owing, "PendingRewards"),
-         0},
+         0, 0},
     };
-    for (const auto& in : cases) {
-        SCOPED_TRACE(in.what);
-        folder.Write("settings.json", in.file);
-        folder.Write("settings.json.bak", in.backup);
-        ExpectLog([&] {
-            game.emplace(options);
-            WaitForScene();
-            game->Wait(2);
-            Game::Setting().Save();
-        });
-        EXPECT_EQ(Player().Gold(), in.gold);
-        ExpectLog([&] {
-            Relaunch();
-            game->Wait(2);
-            Game::Setting().Save(); // the write that keeps a damaged backup aside, and says so
-        });
-        EXPECT_EQ(Player().Gold(), in.gold) << "and nothing more at the next start";
-        ExpectLog([&] { game.reset(); });
-    }
+    const struct {
+        const char* what;
+        std::string (*file)(const std::string&);
+        bool olderBackup;
+    } builds[] = {
+        {"both of this build", [](const std::string& save) { return save; }, false},
+        {"the file of the build before", &OfTheBuildBefore, false},
+        {"the file's checksums cut short",
+         [](const std::string& save) {
+             const std::string list = ChecksumsOf(save).dump();
+             return WithChecksums(save, list.substr(0, list.size() / 2));
+         },
+         false},
+        {"both of the build before", &OfTheBuildBefore, true},
+    };
+    for (const auto& build : builds)
+        for (const auto& in : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", build.what, in.what));
+            folder.Write("settings.json", build.file(in.file));
+            folder.Write("settings.json.bak", build.olderBackup ? OfTheBuildBefore(in.backup) : in.backup);
+            const int gold = build.olderBackup ? in.goldBesideAnOlderBuildsBackup : in.gold;
+            ExpectLog([&] {
+                game.emplace(options);
+                WaitForScene();
+                game->Wait(2);
+                Game::Setting().Save();
+            });
+            EXPECT_EQ(Player().Gold(), gold);
+            ExpectLog([&] {
+                Relaunch();
+                game->Wait(2);
+                Game::Setting().Save(); // the write that keeps a damaged backup aside, and says so
+            });
+            EXPECT_EQ(Player().Gold(), gold) << "and nothing more at the next start";
+            ExpectLog([&] { game.reset(); });
+        }
 }
 
 TEST_F(OwedRewards, ALevelThatALeftoverBringsWaitsForItsOwnPopUp)

@@ -1,3 +1,4 @@
+#include "support/SaveFiles.h"
 #include "support/StoryTest.h"
 
 namespace Lumbrook {
@@ -43,6 +44,48 @@ TEST_F(Story, ATaskIsPaidOnceWheneverTheGameIsKilled)
         EXPECT_EQ(Tasks().StarNum(), 0);
         EXPECT_EQ(Gold(), 20);
         EXPECT_EQ(GameSetting::CurUserData().Exp, 2);
+    }
+}
+
+// The backup was written before task 2 was done and paid for, the file after. The file's story and the backup's wallet
+// are damaged, so the story comes back from the older backup, beside the wallet that holds the task's gold: task 2 is
+// open again, and pays nothing more when it is done, whichever build wrote the file. Task 3, which the stars of the
+// backup couldn't pay for, can't have been done since, and pays as ever.
+TEST_F(Story, AStoryOlderThanTheWalletPaysNoTaskAgain)
+{
+    using namespace SaveFiles;
+    GivenStory({1}, 2);
+    Launch();
+    game->Quit();
+    const std::string before = folder.Read("settings.json");
+    GivenNewPlayer(); // from here on, the files are all there is
+    Launch();
+    Do(2);
+    game->Wait(10);
+    game->Quit();
+    const std::string after = folder.Read("settings.json");
+    for (const bool ofTheBuildBefore : {false, true}) {
+        SCOPED_TRACE(ofTheBuildBefore ? "the file of the build before" : "the file of this build");
+        game.reset();
+        const std::string file = Damaged(after, "TaskData");
+        folder.Write("settings.json", ofTheBuildBefore ? OfTheBuildBefore(file) : file);
+        folder.Write("settings.json.bak", Damaged(before, "UserData"));
+        ExpectLog([&] { Launch(); });
+        ASSERT_EQ(Gold(), 20);
+        ASSERT_FALSE(Tasks().IsDone(2));
+        ExpectLog([&] { // the first write keeps the damaged files aside, and says so
+            Do(2);
+            game->Wait(10);
+            Relaunch();
+        });
+        EXPECT_TRUE(Tasks().IsDone(2));
+        EXPECT_EQ(Gold(), 20) << "paid once";
+        EXPECT_EQ(GameSetting::CurUserData().Exp, 2);
+        Tasks().AddStar(3);
+        game->Frame();
+        Do(3);
+        game->Wait(10);
+        EXPECT_EQ(Gold(), 50);
     }
 }
 

@@ -1,0 +1,77 @@
+// Save files as the game writes them, and as damage, an editor or the build before leaves them.
+#pragma once
+
+#include "engine/runtime/SaveMoment.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+
+namespace Lumbrook::SaveFiles {
+
+inline Engine::SavedValues ValuesOf(const std::string& save)
+{
+    Engine::SavedValues values;
+    const auto json = nlohmann::json::parse(save);
+    for (const auto& [key, value] : json.items())
+        if (key == Engine::ChecksumsKey)
+            continue;
+        else if (value.is_string())
+            values[key] = value.get<std::string>();
+        else if (value.is_boolean())
+            values[key] = value.get<bool>();
+        else if (value.is_number_integer())
+            values[key] = value.get<int64_t>();
+        else if (value.is_number())
+            values[key] = value.get<double>();
+        else
+            values[key] = std::monostate{};
+    return values;
+}
+
+/// The save with these records put in, written whole: its checksums agree.
+inline std::string Written(const std::string& save, const std::map<std::string, std::string>& records = {})
+{
+    Engine::SavedValues values = ValuesOf(save);
+    for (const auto& [key, text] : records)
+        values[key] = text;
+    return Engine::SaveText(values);
+}
+
+/// A record changed on the disk, as damage would: it still reads as text, but its checksum no longer agrees, and its
+/// reader refuses it.
+inline std::string Damaged(const std::string& save, const std::string& key)
+{
+    auto json = nlohmann::json::parse(save);
+    json[key] = json[key].get<std::string>() + "!";
+    return json.dump();
+}
+
+inline std::string Without(const std::string& save, const std::string& key)
+{
+    auto json = nlohmann::json::parse(save);
+    json.erase(key);
+    return json.dump();
+}
+
+/// The save as the build before checksums wrote it.
+inline std::string OfTheBuildBefore(const std::string& save)
+{
+    return Without(save, std::string(Engine::ChecksumsKey));
+}
+
+/// The save with its checksum list replaced, as damage to the bookkeeping itself would leave it.
+inline std::string WithChecksums(const std::string& save, const nlohmann::json& list)
+{
+    auto json = nlohmann::json::parse(save);
+    json[std::string(Engine::ChecksumsKey)] = list;
+    return json.dump();
+}
+
+inline nlohmann::json ChecksumsOf(const std::string& save)
+{
+    return nlohmann::json::parse(nlohmann::json::parse(save)[std::string(Engine::ChecksumsKey)].get<std::string>());
+}
+
+} // namespace Lumbrook::SaveFiles
