@@ -344,26 +344,31 @@ std::optional<SavedValues> Rebuild(const SaveCandidate& own, const SaveCandidate
     return values;
 }
 
-/// Of the keys that the backup gave, those that may be older than where the file's rewards landed.
+/// Of the keys that the backup gave or that start from their defaults, those that may be older than where the file's
+/// rewards landed.
 std::vector<std::string> OlderThanTheWallet(const SaveMoment& moment, const SaveCandidate& file,
                                             const SaveCandidate& backup, const SaveSchema& schema)
 {
-    const auto fromBackup = [&](const std::string& key) { return std::ranges::count(moment.fromBackup, key) > 0; };
+    const auto fromFile = [&](const std::string& key) {
+        return moment.values.contains(key) && std::ranges::count(moment.fromBackup, key) == 0;
+    };
+    const bool newerWallet = std::ranges::any_of(moment.values, [&](const auto& entry) {
+        const SavedKey* wallet = schema.Find(entry.first);
+        const auto before = backup.values.find(entry.first);
+        return wallet && wallet->wallet && fromFile(entry.first)
+            && (before == backup.values.end() || before->second != entry.second);
+    });
     std::vector<std::string> older;
-    for (const std::string& key : moment.fromBackup) {
-        const SavedKey* known = schema.Find(key);
-        if (!known || !known->pays || file.WroteThis(key, moment.values.at(key)))
-            continue; // it can't pay, or it is what the file was written with
-        const bool newerWallet = std::ranges::any_of(moment.values, [&](const auto& entry) {
-            const SavedKey* wallet = schema.Find(entry.first);
-            if (!wallet || !wallet->wallet || entry.first == key || fromBackup(entry.first))
-                return false;
-            const auto before = backup.values.find(entry.first);
-            return before == backup.values.end() || before->second != entry.second;
-        });
-        if (newerWallet)
+    for (const std::vector<std::string>* keys : {&moment.fromBackup, &moment.lost})
+        for (const std::string& key : *keys) {
+            const SavedKey* known = schema.Find(key);
+            const auto value = moment.values.find(key);
+            if (!newerWallet || !known || !known->pays
+                || (value != moment.values.end() && file.WroteThis(key, value->second)))
+                continue; // it can't pay, or it is what the file was written with
             older.push_back(key);
-    }
+        }
+    std::ranges::sort(older);
     return older;
 }
 

@@ -114,8 +114,8 @@ struct SaveMoment {
     SavedValues values;
     std::vector<std::string> fromBackup; ///< the keys that the backup gave where the file was chosen
     std::vector<std::string> lost;       ///< the keys that neither file held whole, and that start from their defaults
-    /// Keys from the backup beside newer keys where rewards land, so that they may show as still to be had a reward
-    /// that has been given since: nothing in them may pay again.
+    /// Keys from the backup, or lost, beside newer keys where rewards land, so that they may show as still to be had a
+    /// reward that has been given since: nothing in them may pay again.
     std::vector<std::string> older;
     std::optional<std::time_t> backupTime; ///< of a backup that was read
     bool fileSetAside = false;   ///< the file was damaged or passed over, and must be kept aside before it's replaced

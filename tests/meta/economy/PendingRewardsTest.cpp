@@ -1,6 +1,7 @@
 #include "engine/runtime/SaveMoment.h"
 #include "engine/runtime/SettingStore.h"
 #include "framework/Game.h"
+#include "meta/shop/ShopManager.h"
 #include "support/EconomyTest.h"
 #include "support/SaveFiles.h"
 
@@ -130,6 +131,48 @@ TEST_F(OwedRewards, AStartFromDamagedFilesPaysEachRewardOnce)
             });
             EXPECT_EQ(Player().Gold(), gold) << "and nothing more at the next start";
             ExpectLog([&] { game.reset(); });
+        }
+}
+
+// Each claim was made and paid between the two files. The file's record of it and the backup's wallet are damaged, so
+// the record comes back from the older backup, beside the wallet that holds the reward: the claim counts as made.
+TEST_F(OwedRewards, ADailyClaimOlderThanTheWalletIsNotMadeAgain)
+{
+    const struct {
+        const char* record;
+        std::function<void()> claim;
+        std::function<bool()> toBeHad;
+    } claims[] = {
+        {"SignLotteryData", [] { Daily().Sign(); }, [] { return Daily().GetSignState(); }},
+        {"ShopData", [] { GameMain::ShopManager().BuyEnergy(EnergyPack::Free); },
+         [] { return GameMain::ShopManager().LeftFreeEnergy() > 0; }},
+    };
+    for (const auto& in : claims)
+        for (const bool ofTheBuildBefore : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", in.record, ofTheBuildBefore ? ", the file of the build before" : ""));
+            GivenPlayer({});
+            Launch();
+            ASSERT_TRUE(in.toBeHad());
+            game->Quit();
+            const std::string before = folder.Read("settings.json");
+            GivenNewPlayer(); // from here on, the files are all there is
+            Launch();
+            in.claim();
+            Player().Grant({Gold, 1000});
+            game->Quit();
+            const std::string after = folder.Read("settings.json");
+            game.reset();
+
+            const std::string file = Damaged(after, in.record);
+            folder.Write("settings.json", ofTheBuildBefore ? OfTheBuildBefore(file) : file);
+            folder.Write("settings.json.bak", Damaged(before, "UserData"));
+            ExpectLog([&] { Launch(); });
+            EXPECT_EQ(Player().Gold(), 1000);
+            EXPECT_FALSE(in.toBeHad());
+            ExpectLog([&] { game.reset(); });
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+                if (entry.path().filename().string().starts_with("settings.json"))
+                    std::filesystem::remove(entry.path());
         }
 }
 

@@ -1,8 +1,10 @@
 #include "EventTest.h"
 #include "data/TaskRows.h"
+#include "meta/economy/GameManager.h"
 #include "meta/events/BranchManager.h"
 #include "meta/story/TaskManager.h"
 #include "services/ScriptedServices.h"
+#include "support/SaveFiles.h"
 
 namespace Lumbrook {
 namespace {
@@ -147,6 +149,42 @@ TEST_F(BranchTest, RunsFromStartToTimeOutAcrossRestartsAndTheNextStartsFresh)
     EXPECT_EQ(Pieces(Shell), 0);
     EXPECT_EQ(Pieces(Potion), 2);
     EXPECT_THAT(Shelves(GameSetting::CurShopData().Items_event), ElementsAre(51, 52));
+}
+
+// The backup was written before the free reward of level 1 was claimed and paid, the file after. The file's branch and
+// the backup's wallet are damaged, so the branch comes back from the older backup beside the wallet that holds the
+// reward: whatever was reached counts as claimed, and nothing of the track pays again.
+TEST_F(BranchTest, ATrackOlderThanTheWalletPaysNoRewardAgain)
+{
+    using namespace SaveFiles;
+    Given(GameSetting::BranchDataKey,
+          BranchData{.curBranchType = BranchType::Mermaid,
+                     .BranchLevel = 2,
+                     .BranchTaskId = 101,
+                     .BranchTime = options.start.ToSeconds() + ThreeDays});
+    const auto branch = [] { return &GameMain::BranchManager(); }; // of whichever run is alive
+    Launch();
+    ASSERT_TRUE(branch()->CanClaim(1, RewardKind::Normal));
+    game->Quit();
+    const std::string before = folder.Read("settings.json");
+    GivenNewPlayer(); // from here on, the files are all there is
+    Launch();
+    ASSERT_TRUE(branch()->GetReward(1, RewardKind::Normal));
+    GameMain::GameManager().Grant({1, FreeGold});
+    game->Quit();
+    const std::string after = folder.Read("settings.json");
+    for (const bool ofTheBuildBefore : {false, true}) {
+        SCOPED_TRACE(ofTheBuildBefore ? "the file of the build before" : "the file of this build");
+        game.reset();
+        const std::string file = Damaged(after, GameSetting::BranchDataKey);
+        folder.Write("settings.json", ofTheBuildBefore ? OfTheBuildBefore(file) : file);
+        folder.Write("settings.json.bak", Damaged(before, GameSetting::UserDataKey));
+        ExpectLog([&] { Launch(); });
+        EXPECT_EQ(GameSetting::CurUserData().Gold, FreeGold);
+        for (int level = 0; level <= 2; ++level)
+            EXPECT_FALSE(branch()->CanClaim(level, RewardKind::Normal)) << level;
+        ExpectLog([&] { EXPECT_THAT(branch()->GetUnGetReward(), IsEmpty()) << "and its end pays nothing"; });
+    }
 }
 
 TEST_F(BranchTest, ThePassPaysEachReachedLevelOnceAndEndsWithItsBranch)
