@@ -11,6 +11,7 @@
 #include "support/BoardTest.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
+#include "support/SaveFiles.h"
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <regex>
 #include <set>
 
 namespace Lumbrook {
@@ -80,35 +82,91 @@ struct SaveNoticeTest : GameTest {
     }
 };
 
+// Each outcome of a start, with a backup and without, from files of this build and of the build before, in both
+// languages: the banner says what happened, names only parts that it can, and a backup only where one gave something.
 TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
 {
-    const std::string good = PlayedSave();
-    struct Case {
-        std::string file, backup;
-        const char* log;
-        const char* banner;
-        int gold;
-    };
-    for (const Case& in : {
-             Case{WithDamaged(good, "UserData"), good, "UserData is taken from the backup",
-                  "Part of your save was damaged; that part was restored from its backup of ", 5853},
-             Case{"{\"Gold", good, "continuing from the backup", "your progress from ", 5853},
-             Case{"{}", good, "continuing from the backup", "your progress from ", 5853},
-             Case{WithDamaged(good, "UserData"), WithDamaged(good, "UserData"), "UserData starts from its defaults",
-                  "Part of your save was damaged and couldn't be restored, so these start afresh: your level and "
-                  "wallet.",
-                  0},
-             Case{"{\"Gold", "[]", "starting a fresh game", "so a new game has begun", 0},
-         }) {
-        SCOPED_TRACE(in.banner);
-        StartWith(in.file, in.backup, in.log);
-        EXPECT_THAT(Banner(), HasSubstr(in.banner));
-        EXPECT_EQ(GameSetting::CurUserData().Gold, in.gold);
-        game->Wait(SaveWatch::NewsSeconds + 1);
-        EXPECT_EQ(Banner(), "") << "the news goes once it has been read";
-        ExpectLog([this] { game->Quit(); }); // a damaged backup is kept aside as a whole file takes its place
-        game.reset();
-        EXPECT_THAT(folder.Read("settings.json"), HasSubstr(std::to_string(in.gold)));
+    using namespace SaveFiles;
+    constexpr const char* Time = R"([0-9]{2}:[0-9]{2}( on [0-9]{4}-[0-9]{2}-[0-9]{2})?)";
+    constexpr const char* ChineseTime = R"(([0-9]{4}年[0-9]+月[0-9]+日 )?[0-9]{2}:[0-9]{2})";
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        const bool english = std::string_view(language) == "English";
+        GivenNewPlayer();
+        Given("Setting.Language", language);
+        const std::string good = PlayedSave();
+        const std::string old = OfTheBuildBefore(good);
+        const std::string none; // no file at all
+        struct Case {
+            const char* what;
+            std::string file, backup;
+            std::string english, chinese; ///< patterns, in which TIME stands for the backup's time
+            int gold;
+        };
+        for (const Case& in : {
+                 Case{"a record rebuilt", WithDamaged(good, "UserData"), good,
+                      "Part of your save was damaged; that part was restored from its backup of TIME.",
+                      "部分存档损坏了；这部分已从 TIME 的备份中恢复。", 5853},
+                 Case{"the backup taken", "{\"Gold", good,
+                      "Your save was damaged; your progress from TIME was restored from its backup.",
+                      "存档损坏了；已从备份恢复到 TIME 的进度。", 5853},
+                 Case{"the build before's file passed over", WithDamaged(old, "UserData"), old,
+                      "Your save was damaged; your progress from TIME was restored from its backup.",
+                      "存档损坏了；已从备份恢复到 TIME 的进度。", 5853},
+                 Case{"a record in neither", WithDamaged(good, "UserData"), WithDamaged(good, "UserData"),
+                      "Part of your save was damaged and couldn't be restored, so these start afresh: your level and "
+                      "wallet. A copy is kept in the save folder.",
+                      "部分存档损坏了，无法恢复，以下内容将重新开始：你的等级和钱包。损坏的存档已另存在存档文件夹中。",
+                      0},
+                 Case{"a record listed but not there, and no backup", Without(good, "UserData"), none,
+                      "Part of your save was damaged and couldn't be restored, so these start afresh: your level and "
+                      "wallet. A copy is kept in the save folder.",
+                      "部分存档损坏了，无法恢复，以下内容将重新开始：你的等级和钱包。损坏的存档已另存在存档文件夹中。",
+                      0},
+                 Case{"a mix of the build before's files", WithDamaged(old, "UserData"), WithDamaged(old, "ShopData"),
+                      "Part of your save was damaged; your level and wallet came back from its backup of TIME.",
+                      "部分存档损坏了；你的等级和钱包已从 TIME 的备份中恢复。", 5853},
+                 Case{"the build before's file cut short, and no backup", old.substr(0, old.find("UserData")), none,
+                      "Part of your save was damaged; everything that could still be read was kept. A copy is kept in "
+                      "the save folder.",
+                      "部分存档损坏了；仍能读取的内容都已保留。损坏的存档已另存在存档文件夹中。", 0},
+                 // The language went with the save, and a new game speaks the system's.
+                 Case{"both files damaged", "{\"Gold", "[]",
+                      "Your save was damaged and there was no good backup, so a new game has begun. The damaged "
+                      "files are kept in the save folder.",
+                      "Your save was damaged and there was no good backup, so a new game has begun. The damaged "
+                      "files are kept in the save folder.",
+                      0},
+                 Case{"a damaged file and no backup", "{\"Gold", none,
+                      "Your save was damaged and there was no good backup, so a new game has begun. The damaged "
+                      "file is kept in the save folder.",
+                      "Your save was damaged and there was no good backup, so a new game has begun. The damaged "
+                      "file is kept in the save folder.",
+                      0},
+             }) {
+            SCOPED_TRACE(fmt::format("{}, in {}", in.what, language));
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+                if (entry.path().filename().string().starts_with("settings.json"))
+                    std::filesystem::remove(entry.path());
+            folder.Write("settings.json", in.file);
+            if (!in.backup.empty())
+                folder.Write("settings.json.bak", in.backup);
+            ExpectLog([this] {
+                game.emplace(options);
+                WaitForScene();
+                game->Wait(1);
+                Game::Setting().Save(); // the first write keeps the damaged file aside, and says so
+            });
+            std::string pattern = english ? in.english : in.chinese;
+            if (const size_t at = pattern.find("TIME"); at != std::string::npos)
+                pattern.replace(at, 4, english ? Time : ChineseTime);
+            EXPECT_TRUE(std::regex_match(Banner(), std::regex(pattern))) << Banner();
+            EXPECT_EQ(GameSetting::CurUserData().Gold, in.gold);
+            game->Wait(SaveWatch::NewsSeconds + 1);
+            EXPECT_EQ(Banner(), "") << "the news goes once it has been read";
+            ExpectLog([this] { game->Quit(); }); // a damaged backup is kept aside as a whole file takes its place
+            game.reset();
+            EXPECT_THAT(folder.Read("settings.json"), HasSubstr(std::to_string(in.gold)));
+        }
     }
 }
 
