@@ -43,12 +43,12 @@ public:
         damage = {.file = moment.fileSetAside, .backup = moment.backupSetAside};
 
         using enum SaveOutcome;
+        if (file.kind == SaveCandidate::Kind::Whole && moment.fileSetAside)
+            Log("{} lacks what its backup holds, and is passed over", folder.File().string());
         if (moment.outcome == Fresh)
             Log("there is no good backup: starting a fresh game");
         else if (moment.outcome == FromBackup)
             Log("continuing from the backup {}", folder.Backup().string());
-        else if (file.kind != SaveCandidate::Kind::Damaged && moment.fileSetAside)
-            Log("{} lacks what its backup holds, and is passed over", folder.File().string());
         for (const std::string& key : moment.fromBackup)
             Log("{} is taken from the backup", key);
         for (const std::string& key : moment.lost)

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "support/Faults.h"
 #include "support/FullDisk.h"
+#include "support/SaveFiles.h"
 #include "support/ScratchFolder.h"
 
 #include <dlfcn.h>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -519,4 +521,191 @@ TEST_F(Settings, AFolderThatCantBeSyncedIsAFailedSave)
     folderSyncFails = 0;
     EXPECT_TRUE(store.Save()) << "it is tried again";
     EXPECT_EQ(store.SaveFailure(), std::nullopt);
+}
+
+namespace {
+
+using namespace Lumbrook::SaveFiles;
+
+/// A save of this build that holds these values.
+std::string SaveOf(const Engine::SavedValues& values)
+{
+    return Engine::SaveText(values);
+}
+
+} // namespace
+
+// The file's every value reads; only its checksum list is damaged. It is judged as an older build's file is, by what
+// each value is, and keeps the last write: 5,853 gold in the file against 4,853 in the backup.
+TEST_F(Settings, TheChecksumListIsEvidenceAndItsDamageAloneCostsNoGoodValue)
+{
+    const std::string file = SaveOf({{"gold", int64_t{5853}}, {"record", std::string("new")}});
+    const std::string backup = SaveOf({{"gold", int64_t{4853}}, {"record", std::string("old")}});
+    const nlohmann::json list = ChecksumsOf(file);
+    const auto listWith = [&](const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json changed = list;
+        change(changed);
+        return WithChecksums(file, changed.dump());
+    };
+    const std::string cut = list.dump();
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string record;            ///< what the record holds after the start
+        std::vector<std::string> lost; ///< the keys that start from their defaults
+        Engine::SaveOutcome outcome;
+    };
+    using enum Engine::SaveOutcome;
+    for (const Case& in : {
+             Case{"the list cut short", WithChecksums(file, cut.substr(0, cut.size() / 2)), "new", {}, AsSaved},
+             Case{"the list a number", WithChecksums(file, 7), "new", {}, AsSaved},
+             Case{"the list an empty list", WithChecksums(file, "{}"), "new", {}, AsSaved},
+             Case{"the list not hex", listWith([](auto& sums) { sums["gold"] = "zz"; }), "new", {}, AsSaved},
+             Case{"an entry missing", listWith([](auto& sums) { sums.erase("gold"); }), "new", {}, AsSaved},
+             Case{"an entry for a value that isn't there",
+                  listWith([](auto& sums) { sums["ghost"] = "0123"; }),
+                  "new",
+                  {"ghost"},
+                  Mixed},
+             Case{"a value gone that the list names", Without(file, "record"), "old", {}, Mixed},
+             Case{"beside a later version's value",
+                  [&] {
+                      auto json = nlohmann::json::parse(file);
+                      json["Later.Record"] = "kept as it is";
+                      return json.dump();
+                  }(),
+                  "new",
+                  {},
+                  AsSaved},
+         }) {
+        SCOPED_TRACE(in.what);
+        ScratchFolder saves;
+        saves.Write("settings.json", in.file);
+        saves.Write("settings.json.bak", backup);
+        std::optional<SettingStore> store;
+        LogOf([&] { store.emplace(saves.path); });
+        EXPECT_EQ(store->GetInt("gold"), 5853);
+        EXPECT_EQ(store->GetString("record"), in.record);
+        EXPECT_EQ(store->Loaded().outcome, in.outcome);
+        EXPECT_EQ(store->Loaded().lost, in.lost);
+        if (std::string_view(in.what).starts_with("beside")) {
+            EXPECT_EQ(store->GetString("Later.Record"), "kept as it is");
+        }
+    }
+}
+
+// A value that still reads but disagrees with its checksum stays damage, even where the list can't vouch for another.
+TEST_F(Settings, AValueThatDisagreesWithItsEntryIsDamagedWhateverElseTheListLacks)
+{
+    std::string file = WithChecksums(SaveOf({{"gold", int64_t{52}}, {"other", int64_t{1}}}), [&] {
+        auto sums = ChecksumsOf(SaveOf({{"gold", int64_t{52}}}));
+        return sums.dump(); // no entry for "other"
+    }());
+    file.replace(file.find("52"), 2, "92");
+    ScratchFolder saves;
+    saves.Write("settings.json", file);
+    saves.Write("settings.json.bak", SaveOf({{"gold", int64_t{51}}, {"other", int64_t{1}}}));
+    EXPECT_THAT(LogOf([&] { EXPECT_EQ(SettingStore(saves.path).GetInt("gold"), 51); }), HasSubstr("gold is damaged"));
+}
+
+// Whatever the reason a file is passed over, it is kept aside before anything replaces it: here a file of the build
+// before that reads but lacks a value that its backup holds, and held 1,000 gold more.
+TEST_F(Settings, AFileThatIsPassedOverIsKeptAside)
+{
+    const std::string file = OfTheBuildBefore(SaveOf({{"gold", int64_t{2000}}}));
+    const std::string backup = OfTheBuildBefore(SaveOf({{"gold", int64_t{1000}}, {"record", std::string("whole")}}));
+    folder.Write("settings.json", file);
+    folder.Write("settings.json.bak", backup);
+    std::optional<SettingStore> store;
+    EXPECT_THAT(LogOf([&] { store.emplace(folder.path); }), HasSubstr("passed over"));
+    EXPECT_EQ(store->GetInt("gold"), 1000);
+    LogOf([&] { ASSERT_TRUE(store->Save()); });
+    EXPECT_EQ(folder.Read("settings.json.damaged-1"), file);
+    EXPECT_EQ(folder.Read("settings.json.bak"), backup) << "a file passed over never becomes the backup";
+    store->SetInt("gold", 1001);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(folder.Read("settings.json.damaged-1"), file) << "and it outlives the next write";
+}
+
+// Copies are numbered past whatever is there, however large, and only the ten newest are kept.
+TEST_F(Settings, DamagedCopiesAreNumberedWithoutEndAndTheNewestTenKept)
+{
+    for (const std::string leftover : {"2147483647", "18446744073709551615", "99999999999999999999999"}) {
+        SCOPED_TRACE(leftover);
+        ScratchFolder saves;
+        saves.Write("settings.json.damaged-" + leftover, "left by someone");
+        saves.Write("settings.json.damaged-007", "not one of ours");
+        for (int start = 1; start <= 12; ++start) {
+            saves.Write("settings.json", "damage " + std::to_string(start));
+            SettingStore store(saves.path);
+            store.SetInt("gold", start);
+            LogOf([&] { ASSERT_TRUE(store.Save()); });
+        }
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(saves.path))
+            if (const std::string name = entry.path().filename(); name.starts_with("settings.json.damaged-"))
+                copies.push_back(name.substr(std::string_view("settings.json.damaged-").size()));
+        std::ranges::sort(copies, [](const std::string& a, const std::string& b) {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        });
+        ASSERT_EQ(copies.size(), 11u) << "ten of ours, and the one that isn't";
+        EXPECT_EQ(copies.front(), "007");
+        EXPECT_EQ(saves.Read("settings.json.damaged-" + copies.back()), "damage 12");
+        EXPECT_EQ(saves.Read("settings.json.damaged-" + copies[1]), "damage 3");
+        for (const std::string& copy : copies)
+            EXPECT_EQ(copy.find('-'), std::string::npos) << copy;
+    }
+}
+
+// A backup of this build that holds only a language is no moment to go back to while the damaged file holds the game.
+TEST_F(Settings, ABackupWithoutTheGameNeverWinsOverAFileThatHoldsSome)
+{
+    const Engine::SaveSchema schema({{.key = "gold", .game = true}, {.key = "Setting.", .family = true}});
+    const std::string whole =
+        SaveOf({{"Setting.Language", std::string("English")}, {"gold", int64_t{5}}, {"z", std::string("cut here")}});
+    folder.Write("settings.json", whole.substr(0, whole.find("here")));
+    folder.Write("settings.json.bak", SaveOf({{"Setting.Language", std::string("English")}}));
+    std::optional<SettingStore> store;
+    LogOf([&] { store.emplace(folder.path, schema); });
+    EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::Mixed);
+    EXPECT_EQ(store->GetInt("gold"), 5);
+}
+
+// After a folder's sync fails, the new file still stands at its name: the next write takes it for the whole file that
+// it is, and makes it the backup, where it once kept it aside as damaged.
+TEST_F(Settings, AWriteWhoseSyncFailedIsStillTakenForWhatItPutOnTheDisk)
+{
+    SaveGold(1);
+    folder.Write("settings.json", "damaged");
+    std::optional<SettingStore> store;
+    LogOf([&] { store.emplace(folder.path); });
+    store->SetInt("gold", 2);
+    folderSyncFails = EIO;
+    LogOf([&] { EXPECT_FALSE(store->Save()); });
+    folderSyncFails = 0;
+    const std::string placed = folder.Read("settings.json");
+    EXPECT_THAT(placed, HasSubstr("\"gold\": 2"));
+    store->SetInt("gold", 3);
+    EXPECT_EQ(LogOf([&] { EXPECT_TRUE(store->Save()); }), "");
+    EXPECT_EQ(folder.Read("settings.json.bak"), placed);
+    EXPECT_FALSE(folder.Has("settings.json.damaged-2"));
+}
+
+// A value is made what the file will hold when it is set, so that its checksum covers exactly that.
+TEST_F(Settings, WhatCantBeWrittenAsItIsIsKeptAsItWillBeRead)
+{
+    {
+        SettingStore store(folder.path);
+        store.SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
+        store.SetFloat("far", std::numeric_limits<float>::infinity());
+        store.SetString("text", "not UTF-8: \xFF");
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(store.GetString("text"), "not UTF-8: \xEF\xBF\xBD");
+    }
+    std::optional<SettingStore> store;
+    EXPECT_EQ(LogOf([&] { store.emplace(folder.path); }), "") << "nothing reads as damaged";
+    EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::AsSaved);
+    EXPECT_EQ(store->GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(store->GetString("text"), "not UTF-8: \xEF\xBF\xBD");
 }
