@@ -289,6 +289,49 @@ TEST_F(SaveNoticeTest, ASaveThatFailsIsShownUntilOneWorksAgainInEitherLanguage)
     }
 }
 
+// While the disk refuses writes, a purchase is made and the language changed, which restarts the game. It goes on in
+// the new language with everything kept, as the panel says, the banner stays, and all of it reaches the disk as soon
+// as saving works: whether the disk is full or the folder has gone.
+TEST_F(SaveNoticeTest, ARestartWhileSavingFailsKeepsTheProgress)
+{
+    constexpr auto Full = "现在无法保存进度（磁盘已满）。游戏会一直重试。";
+    constexpr auto Gone = "现在无法保存进度（存档文件夹不见了）。游戏会一直重试。";
+    const std::filesystem::path away = folder.path.string() + "-away";
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "the folder gone" : "the disk full");
+        Given("Setting.Language", "English");
+        Launch();
+        ExpectLog([&] {
+            {
+                std::optional<FullDisk> full;
+                if (gone)
+                    std::filesystem::rename(folder.path, away);
+                else
+                    full.emplace(64);
+                GameSetting::CurUserData().Gold = 4321; // as a purchase would
+                GameSetting::SaveUser(true);
+                WaitForTheDisk([] { return !Banner().empty(); });
+                Click("MainForm/…/SettingBtn");
+                Click("SettingForm/…/LanguageBtn");
+                Click("SettingForm/…/ChineseSimplified");
+                WaitForScene();
+                EXPECT_EQ(Driver::ProcedureName(), "ProcedureMain");
+                EXPECT_TRUE(Shows("4321"));
+                WaitForTheDisk([&] { return Banner() == (gone ? Gone : Full); });
+                EXPECT_EQ(Banner(), gone ? Gone : Full) << "the banner stays, in the new language";
+                if (gone)
+                    std::filesystem::rename(away, folder.path);
+            }
+            WaitForTheDisk([] { return Banner().empty(); });
+        });
+        EXPECT_EQ(Banner(), "");
+        const auto saved = nlohmann::json::parse(folder.Read("settings.json"));
+        EXPECT_EQ(saved["Setting.Language"], "ChineseSimplified");
+        EXPECT_EQ(nlohmann::json::parse(saved["UserData"].get<std::string>())["Gold"], 4321);
+        game.reset();
+    }
+}
+
 TEST_F(SaveNoticeTest, ATapPutsTheBannerAwayUntilTheCauseChanges)
 {
     Launch();
