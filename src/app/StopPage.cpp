@@ -78,30 +78,6 @@ std::optional<FontFile> FaceFor(Language language, const fs::path& assets, const
     return std::nullopt;
 }
 
-/// The failures that the game knows, and what each is about.
-struct Known {
-    enum class Kind { Asset, SaveFolder, AnotherCopy, Other } kind = Kind::Other;
-    std::string subject;
-};
-
-Known Recognise(std::string_view reason, const Places& places)
-{
-    using enum Known::Kind;
-    if (reason.find("another copy of the game is already running") != std::string_view::npos)
-        return {AnotherCopy};
-    if (reason.find("save folder") != std::string_view::npos
-        || reason.find("folder for the saves") != std::string_view::npos)
-        return {SaveFolder, places.saves ? places.saves->string() : ""};
-    // A file of the assets is named by its path in the asset folder, and then a colon.
-    const std::string assets = places.assets.string();
-    if (const size_t at = reason.find(assets); !assets.empty() && at != std::string_view::npos) {
-        std::string_view name = reason.substr(at + assets.size());
-        name.remove_prefix(std::min(name.find_first_not_of('/'), name.size()));
-        return {Asset, std::string(name.substr(0, name.find(':')))};
-    }
-    return {};
-}
-
 struct Words {
     const char* heading;
     const char* asset;
@@ -138,13 +114,13 @@ constexpr Words Chinese{
     "",
 };
 
-std::string Explain(const Known& known, const Words& words)
+std::string Explain(const StopCause& cause, const Words& words)
 {
-    using enum Known::Kind;
-    switch (known.kind) {
-    case Asset: return fmt::format(fmt::runtime(words.asset), known.subject);
+    using enum StopReason;
+    switch (cause.reason) {
+    case Asset: return fmt::format(fmt::runtime(words.asset), cause.subject);
     case SaveFolder: { // which may not be known
-        std::string text = fmt::format(fmt::runtime(words.saveFolder), known.subject);
+        std::string text = fmt::format(fmt::runtime(words.saveFolder), cause.subject);
         if (const size_t gap = text.find("  "); gap != std::string::npos)
             text.erase(gap, 1);
         return text;
@@ -157,6 +133,13 @@ std::string Explain(const Known& known, const Words& words)
 
 } // namespace
 
+StopCause StopCause::Of(const std::exception& error)
+{
+    if (const auto* known = dynamic_cast<const StopError*>(&error))
+        return {known->reason, known->subject, error.what()};
+    return {StopReason::Other, "", error.what()};
+}
+
 Language PlayersLanguage(const std::optional<fs::path>& saves, Language system)
 {
     // As the game would: the file, else its backup, else the system; and only the languages that it speaks.
@@ -168,7 +151,7 @@ Language PlayersLanguage(const std::optional<fs::path>& saves, Language system)
     return saved.value_or(system) == Language::ChineseSimplified ? Language::ChineseSimplified : Language::English;
 }
 
-std::optional<ErrorPage> StopPage(std::string_view reason, Language language, const Places& places)
+std::optional<ErrorPage> StopPage(const StopCause& cause, Language language, const Places& places)
 {
     const auto latin = FaceFor(Language::English, places.assets, LUMBROOK_SYSTEM_LATIN_FONT);
     const auto chinese = FaceFor(Language::ChineseSimplified, places.assets, LUMBROOK_SYSTEM_CHINESE_FONT);
@@ -179,7 +162,6 @@ std::optional<ErrorPage> StopPage(std::string_view reason, Language language, co
     for (const auto& face : {latin, chinese})
         if (face)
             page.font.faces.push_back(*face);
-    const Known known = Recognise(reason, places);
     std::vector<const Words*> languages{&English};
     if (language == Language::ChineseSimplified && chinese)
         languages.insert(languages.begin(), &Chinese);
@@ -187,18 +169,18 @@ std::optional<ErrorPage> StopPage(std::string_view reason, Language language, co
     for (const Words* words : languages) {
         using enum ErrorPage::Style;
         page.blocks.push_back({Heading, words->heading});
-        page.blocks.push_back({Body, fmt::format("{}{}{}", Explain(known, *words), words->space, words->kept)});
+        page.blocks.push_back({Body, fmt::format("{}{}{}", Explain(cause, *words), words->space, words->kept)});
         details += fmt::format("{}{}", details.empty() ? "" : " ", words->details);
         page.button += fmt::format("{}{}", page.button.empty() ? "" : " · ", words->button);
     }
-    page.blocks.push_back({ErrorPage::Style::Details, fmt::format("{}\n{}", details, reason)});
+    page.blocks.push_back({ErrorPage::Style::Details, fmt::format("{}\n{}", details, cause.logged)});
     return page;
 }
 
-std::string PlainStopText(std::string_view reason, const Places& places)
+std::string PlainStopText(const StopCause& cause)
 {
-    std::string text = fmt::format("{}.\n{} {}\n\n{}\n{}", English.heading, Explain(Recognise(reason, places), English),
-                                   English.kept, English.details, reason);
+    std::string text = fmt::format("{}.\n{} {}\n\n{}\n{}", English.heading, Explain(cause, English), English.kept,
+                                   English.details, cause.logged);
     // Whatever is not plain ASCII becomes a question mark, a character at a time.
     std::erase_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; });
     std::ranges::replace_if(

@@ -124,16 +124,16 @@ void EndAtOnceOnSignals()
 }
 
 /// Until the player closes it, in the window if there is one. Nothing that ends the game writes to the save.
-void TellWhyItStops(Display* display, std::string_view reason, const Places& places)
+void TellWhyItStops(Display* display, const StopCause& cause, const Places& places)
 {
     EndAtOnceOnSignals();
     if (quitSignalled != 0)
         return; // the player has asked for the end already
-    const auto page = StopPage(reason, PlayersLanguage(places.saves, Desktop::SystemLanguage()), places);
+    const auto page = StopPage(cause, PlayersLanguage(places.saves, Desktop::SystemLanguage()), places);
     if (display && page)
         display->ShowErrorPage(*page);
     else
-        Display::ShowSystemError("Lumbrook", PlainStopText(reason, places));
+        Display::ShowSystemError("Lumbrook", PlainStopText(cause));
 }
 
 int Play(const Options& options)
@@ -150,7 +150,7 @@ int Play(const Options& options)
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log("{}", error.what());
-        TellWhyItStops(display ? &*display : nullptr, error.what(), places);
+        TellWhyItStops(display ? &*display : nullptr, StopCause::Of(error), places);
         return EXIT_FAILURE;
     }
 }

@@ -37,9 +37,10 @@ void LoadDataTable(DataTableService& tables, const std::string& name, const std:
             throw Game::Resource().Broken(assetPath, error.what());
         }
         if (const auto built = Game::Resource().Recorded(assetPath).rows; built != rows)
-            throw Game::Resource().Broken(assetPath, fmt::format("{}: {} rows where {} were built",
-                                                                 Game::Resource().FileOf(assetPath).string(), rows,
-                                                                 built ? std::to_string(*built) : "none"));
+            throw Game::Resource().Broken(assetPath,
+                                          fmt::format("{}: {} rows where {} were built",
+                                                      Game::Resource().FileOf(assetPath).string(), rows,
+                                                      built ? std::to_string(*built) : "none"));
         onLoaded();
     };
     Game::Resource().Load<TextAsset>(owner, assetPath, Constant::AssetPriority::DataTableAsset, parse,

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace Engine {
@@ -11,6 +12,21 @@ namespace {
 /// What the name of a picture's copy at single size adds to the stem.
 constexpr std::string_view SingleSize = "@1x";
 
+/// The StopError that is being handled, if one is.
+std::optional<StopError> Handled()
+{
+    const std::exception_ptr handled = std::current_exception();
+    if (!handled)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(handled);
+    } catch (const StopError& failure) {
+        return failure;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 const FileFacts& ResourceService::Recorded(std::string_view path)
@@ -18,7 +34,7 @@ const FileFacts& ResourceService::Recorded(std::string_view path)
     const std::filesystem::path file = FileOf(path);
     if (const FileFacts* facts = Record().Find(Listed(file)))
         return *facts;
-    throw Error("{}: not among the files that were built", file.string());
+    throw StopError(StopReason::Asset, InAssets(file), "{}: not among the files that were built", file.string());
 }
 
 std::vector<std::string> ResourceService::Built(std::string_view folder)
@@ -39,13 +55,20 @@ std::filesystem::path ResourceService::FileOf(std::string_view path) const
     return folder / path.substr(path.find('/') + 1);
 }
 
+std::string ResourceService::InAssets(const std::filesystem::path& file) const
+{
+    return file.lexically_normal().lexically_relative(folder.lexically_normal()).generic_string();
+}
+
 std::string ResourceService::Read(const std::filesystem::path& file)
 {
-    const std::string path = Listed(file);
-    const FileList& list = Record();
-    std::string bytes = ReadFile(file);
-    list.Check(path, bytes, file.string());
-    return bytes;
+    return Blaming(file, [&] {
+        const std::string path = Listed(file);
+        const FileList& list = Record();
+        std::string bytes = ReadFile(file);
+        list.Check(path, bytes, file.string());
+        return bytes;
+    });
 }
 
 std::filesystem::path ResourceService::Drawn(const std::filesystem::path& picture, bool drawnDouble)
@@ -61,7 +84,7 @@ const std::string& ResourceService::ReadAhead(const std::filesystem::path& pictu
     auto found = readAhead.find(file);
     if (found == readAhead.end()) {
         found = readAhead.emplace(file, Read(file)).first;
-        PictureSize(found->second, file); // for one that was built broken
+        Blaming(file, [&] { PictureSize(found->second, file); }); // for one that was built broken
     }
     return found->second;
 }
@@ -93,8 +116,9 @@ const FileList& ResourceService::Record()
     if (!record) {
         const std::filesystem::path file = FileOf(root) / FileList::FileName;
         if (!std::filesystem::exists(file))
-            throw Error("{}: missing, so the assets can't be checked; build or install them again", file.string());
-        record = FileList::Parse(ReadFile(file), file.string());
+            throw StopError(StopReason::Asset, InAssets(file),
+                            "{}: missing, so the assets can't be checked; build or install them again", file.string());
+        record = Blaming(file, [&] { return FileList::Parse(ReadFile(file), file.string()); });
     }
     return *record;
 }
@@ -124,7 +148,14 @@ void ResourceService::LogFailure(const std::string& reason)
 
 void ResourceService::Fatal(const std::string& reason)
 {
+    if (const auto failure = Handled())
+        throw StopError(failure->reason, failure->subject, "could not load {}", reason);
     throw Error("could not load {}", reason);
+}
+
+StopError ResourceService::Broken(std::string_view path, std::string_view reason) const
+{
+    return StopError(StopReason::Asset, InAssets(FileOf(path)), "could not load {}", reason);
 }
 
 } // namespace Engine

@@ -85,8 +85,12 @@ public:
     void Update();
 
     static void LogFailure(const std::string& reason);
-    /// For what the game can't go on without: the error ends the run.
+    /// For what the game can't go on without: the error ends the run. Called while the failure of a file is handled,
+    /// as a load calls it, it keeps which file that was.
     [[noreturn]] static void Fatal(const std::string& reason);
+    /// The error that ends the run for an asset that is not as the game needs it, named by its path in the asset
+    /// folder for the player.
+    StopError Broken(std::string_view path, std::string_view reason) const;
 
 private:
     using Key = std::pair<std::type_index, std::string>;
@@ -103,10 +107,12 @@ private:
     {
         const std::filesystem::path file = FileOf(path);
         std::shared_ptr<Asset> asset;
-        if constexpr (std::is_constructible_v<Asset, const std::filesystem::path&, std::string_view, bool>)
-            asset = std::make_shared<Asset>(file, ReadAhead(file), doubleSize);
-        else
-            asset = std::make_shared<Asset>(file, Read(file));
+        Blaming(file, [&] {
+            if constexpr (std::is_constructible_v<Asset, const std::filesystem::path&, std::string_view, bool>)
+                asset = std::make_shared<Asset>(file, ReadAhead(file), doubleSize);
+            else
+                asset = std::make_shared<Asset>(file, Read(file));
+        });
         if constexpr (requires { asset->Textures(); })
             for (Texture& texture : asset->Textures()) {
                 texture.read = [this, page = texture.file](bool drawnDouble) { return Take(page, drawnDouble); };
@@ -114,6 +120,21 @@ private:
             }
         return asset;
     }
+
+    /// Runs `work`, whose Error is one of the file: a StopError that names it, unless it names another already.
+    template <class Work>
+    auto Blaming(const std::filesystem::path& file, Work&& work) const
+    {
+        try {
+            return work();
+        } catch (const StopError&) {
+            throw;
+        } catch (const Error& error) {
+            throw StopError(StopReason::Asset, InAssets(file), "{}", error.what());
+        }
+    }
+    /// The path of a file in the asset folder, such as "GameMain/DataTables/Task.bytes".
+    std::string InAssets(const std::filesystem::path& file) const;
 
     /// The bytes of a file below the root, once they have proved to be those that were built.
     std::string Read(const std::filesystem::path& file);
