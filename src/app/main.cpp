@@ -31,7 +31,9 @@ constexpr std::array QuitSignals{SIGINT, SIGTERM, SIGHUP};
 
 /// Set by SIGINT, SIGTERM and SIGHUP, which end the game as closing its window does. Heard from the start of main, so
 /// that a signal while the window opens or the game loads is honoured at the first frame, after a last save.
-volatile std::sig_atomic_t quitSignalled = 0;
+std::atomic<bool> quitSignalled = false;
+// The handler may run on any thread, and may touch only what takes no lock.
+static_assert(decltype(quitSignalled)::is_always_lock_free);
 
 void HearQuitSignals()
 {
@@ -42,13 +44,15 @@ void HearQuitSignals()
         // two threads, so what each has heard is counted only after it has been noted.
         static std::atomic<int> heard = 0;
         static std::atomic<int> ending = 0;
-        quitSignalled = 1;
+        quitSignalled = true;
         if (signal != SIGHUP)
             ending = signal;
         if (++heard >= 2 && ending != 0)
             EndAfterWrites(ending);
     };
-    // One at a time, so that two that come together are a first and a second.
+    // One at a time, so that two that come together are a first and a second. A signal that asks for a quit must not
+    // fail the writes of the last save on the way to it.
+    hear.sa_flags = SA_RESTART;
     sigemptyset(&hear.sa_mask);
     for (const int signal : QuitSignals)
         sigaddset(&hear.sa_mask, signal);
@@ -70,9 +74,10 @@ public:
     {
     }
 
-    void Run()
+    /// Until the player quits; the status that the game ends with.
+    int Run()
     {
-        for (double lastFrame = clock.RealSeconds(), due = lastFrame; !quitting && quitSignalled == 0;) {
+        for (double lastFrame = clock.RealSeconds(), due = lastFrame; !quitting && !quitSignalled;) {
             Display::Sleep(minimised ? MinimisedNap : due - clock.RealSeconds(), minimised);
             const double now = clock.RealSeconds();
             due = std::max(due + FrameSeconds, now);
@@ -87,7 +92,7 @@ public:
                 display.Present();
             }
         }
-        app->Quit();
+        return app->Quit() ? EXIT_SUCCESS : EXIT_FAILURE; // a last save that failed has been logged
     }
 
 private:
@@ -127,7 +132,7 @@ void EndAtOnceOnSignals()
 void TellWhyItStops(Display* display, const StopCause& cause, const Places& places)
 {
     EndAtOnceOnSignals();
-    if (quitSignalled != 0)
+    if (quitSignalled)
         return; // the player has asked for the end already
     const auto page = StopPage(cause, PlayersLanguage(places.saves, Desktop::SystemLanguage()), places);
     if (display && page)
@@ -146,8 +151,7 @@ int Play(const Options& options)
         display.emplace(Display::Options{"Lumbrook", options.size});
         if (!places.saves)
             places.saves = Desktop::DataFolder("lumbrook");
-        GameWindow(*display, places).Run();
-        return EXIT_SUCCESS;
+        return GameWindow(*display, places).Run();
     } catch (const std::exception& error) {
         Log("{}", error.what());
         TellWhyItStops(display ? &*display : nullptr, StopCause::Of(error), places);

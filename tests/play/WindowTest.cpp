@@ -10,8 +10,10 @@
 #include "support/RealWindow.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
 #include <future>
 #include <random>
 
@@ -386,6 +388,40 @@ TEST_F(QuitTest, ASecondSignalEndsTheGameAtOnceAndLeavesAWholeSave)
         const auto [paid, owed] = SavedPieces();
         EXPECT_EQ(paid + owed, Tickets * RewardsEach * Pieces) << "the file on disk is a whole moment";
     }
+}
+
+TEST_F(QuitTest, AQuitWhoseLastSaveFailsEndsTheGameWithAFailure)
+{
+    const std::string before = real.Read("settings.json");
+    ChildProcess process(GameLine(), real.path / "game.log");
+    ASSERT_TRUE(Eventually([&] { return real.Read("settings.json") != before; })) << real.Read("game.log");
+    // The folder goes while the game runs, as it would with a disk taken out, and the last save has nowhere to go.
+    const std::filesystem::path away = real.path.string() + "-away";
+    std::filesystem::rename(real.path, away);
+    const int status = process.Stop(SIGTERM);
+    std::filesystem::rename(away, real.path);
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(real.Read("game.log"), HasSubstr("lumbrook: ")) << "and says why";
+}
+
+TEST(CommandLineTest, TheDriversQuitAtTheEndOfItsInputFailsWhenTheLastSaveDoes)
+{
+    const ScratchFolder folder;
+    const std::filesystem::path saves = folder.path / "saves";
+    std::filesystem::create_directory(saves);
+    mkfifo((folder.path / "script").c_str(), 0600);
+    ChildProcess process(
+        {"sh", "-c",
+         fmt::format("exec '{}' --save-dir '{}' < '{}'", (Desktop::ExecutableFolder() / "lumbrook-drive").string(),
+                     saves.string(), (folder.path / "script").string())},
+        folder.path / "log");
+    std::ofstream script(folder.path / "script");
+    script << "wait 2" << std::endl;
+    EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(saves / "settings.json"); })) << "the start is over";
+    std::filesystem::rename(saves, folder.path / "away");
+    script.close(); // the end of the input
+    EXPECT_EQ(process.Wait(), 1);
+    EXPECT_THAT(folder.Read("log"), HasSubstr("lumbrook: "));
 }
 
 TEST(CommandLineTest, ATableDamagedSinceItWasBuiltIsNamedAndCostsNoProgress)

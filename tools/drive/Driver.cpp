@@ -100,10 +100,11 @@ void Driver::Crash()
     Launch();
 }
 
-void Driver::Quit()
+bool Driver::Quit()
 {
-    app->Quit();
+    const bool saved = app->Quit();
     app.reset();
+    return saved;
 }
 
 void Driver::Post(const PointerInput& input)

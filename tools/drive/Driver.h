@@ -56,7 +56,8 @@ public:
     void Restart();
     /// Ends the App as a crash would, and starts a new one.
     void Crash();
-    void Quit();
+    /// False if the last save failed, which has been logged.
+    bool Quit();
 
     // Each of these takes a frame.
     void Down(int finger, Vec2 pixel);

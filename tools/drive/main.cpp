@@ -29,8 +29,7 @@ int Drive(const Lumbrook::Driver::Options& options)
         while (++number, std::getline(std::cin, line))
             if (const std::string answer = driver.Run(line); !answer.empty())
                 std::cout << answer << std::endl;
-        driver.Quit();
-        return EXIT_SUCCESS;
+        return driver.Quit() ? EXIT_SUCCESS : EXIT_FAILURE; // a last save that failed has been logged
     } catch (const std::exception& error) {
         Engine::Log("{}{}", number > 0 ? fmt::format("line {} ({}): ", number, line) : "", error.what());
         return EXIT_FAILURE;
