@@ -154,13 +154,15 @@ private:
         for (float scale = 1;; scale *= 0.9f) {
             placed.clear();
             float y = Padding * unit;
+            float lastGap = 0; // the padding takes the place of the gap after the last block, if there is one
             for (size_t i = 0; i < texts.size(); ++i) {
                 const Look look = LookOf(page.blocks[i].style);
                 const float size = look.size * unit * scale;
                 placed.push_back({Arranged(texts[i], size, {width - 2 * Padding * unit, windowPixels.y}, advance), y});
-                y += Height(placed.back().layout) + look.gapAfter * unit * scale;
+                lastGap = look.gapAfter * unit * scale;
+                y += Height(placed.back().layout) + lastGap;
             }
-            y += (Padding - LookOf(page.blocks.back().style).gapAfter) * unit * scale;
+            y += Padding * unit * scale - lastGap;
             const Vec2 buttonSize = ButtonSize * unit * std::max(scale, 0.7f);
             const float height = y + buttonSize.y + Padding * unit;
             if (height <= room || scale < 0.3f) {
