@@ -166,6 +166,34 @@ TEST_F(FormTest, ABrokenTemplateIsNamedWithItsNodeAndHoldsNothingUp)
     EXPECT_TRUE(Game::Task().Idle());
 }
 
+TEST_F(FormTest, TheSaveBannerRefusesATemplateWithMorePlacesThanItCanTell)
+{
+    for (const auto& [places, opens] : {std::pair{32, true}, {33, false}}) {
+        SCOPED_TRACE(places);
+        GivenAsset("GameMain/UI/UIForms/SaveNoticeForm.xml",
+                   fmt::format(R"xml(
+<widget>
+  <widget name="Places" anchor="fill">
+    <widget name="OnInfoBar"/>
+    <widget name="Spare$(n)" anchor="top wide" pivot="top" size="-36 100" repeat="{}"/>
+  </widget>
+  <button name="Banner" anchor="fill" active="false">
+    <image name="Backing" sprite="Plate_Dark" anchor="fill" active="false"/>
+    <label name="NoticeText" style="outlined" font="25" anchor="fill"/>
+  </button>
+</widget>)xml",
+                               places - 1));
+        Launch();
+        const std::string log = ExpectLog([&] {
+            UIExtension::OpenUIForm(UIFormId::SaveNoticeForm, std::string("Saved."));
+            game->Wait(1);
+        });
+        EXPECT_EQ(IsOpen("SaveNoticeForm"), opens);
+        if (!opens)
+            EXPECT_THAT(log, HasSubstr("SaveNoticeForm.xml:3: <widget>: 33 places, where the banner takes at most 32"));
+    }
+}
+
 TEST_F(FormTest, ATipShowsForTwoSecondsAndIsDrawnInEitherLanguage)
 {
     std::set<std::string> pictures;

@@ -2,6 +2,7 @@
 
 #include "board/BoardManager.h"
 #include "board/grid/Board.h"
+#include "engine/core/Markup.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Tweens.h"
@@ -11,6 +12,7 @@
 #include "framework/assets/SoundExtension.h"
 #include "framework/procedures/ProcedureChange.h"
 
+#include <limits>
 #include <span>
 
 namespace Lumbrook {
@@ -21,6 +23,8 @@ constexpr float LookSeconds = 0.25f;
 constexpr float Inset = 6;
 /// Narrower than this, between the bar's buttons, the banner's words would be too small to read.
 constexpr float LeastShareOfTheBar = 0.4f;
+/// A place is a bit of a word.
+constexpr size_t MostPlaces = std::numeric_limits<uint32_t>::digits;
 
 Rect OnScreen(const Node& node)
 {
@@ -152,6 +156,9 @@ std::optional<Rect> SaveNoticeForm::Area() const
 void SaveNoticeForm::OnInit()
 {
     UGuiForm::OnInit();
+    if (Places.Children().size() > MostPlaces)
+        throw Places.Source().Fault(
+            fmt::format("{} places, where the banner takes at most {}", Places.Children().size(), MostPlaces));
     areas.resize(Places.Children().size());
     OnClick("Banner", [this] {
         SoundExtension::PlayUISound(SoundID::UI_Close);
