@@ -24,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 using Engine::SettingStore;
 using testing::HasSubstr;
@@ -32,10 +33,14 @@ namespace {
 
 /// An errno value that the sync of a folder fails with while it is set, as a disk that reports an error would.
 std::atomic<int> folderSyncFails = 0;
+/// How many syncs still to come a signal breaks into.
+std::atomic<int> syncsInterrupted = 0;
+/// An errno value that locking fails with while it is set, as on a network folder.
+std::atomic<int> lockFails = 0;
 
 } // namespace
 
-// Stands in for the system's own, so that the failure of a folder's sync can be had on any disk.
+// These stand in for the system's own, so that what a disk or a signal rarely does can be had on any disk.
 extern "C" int fsync(int descriptor)
 {
     struct stat facts { };
@@ -43,8 +48,22 @@ extern "C" int fsync(int descriptor)
         errno = code;
         return -1;
     }
+    if (syncsInterrupted > 0 && syncsInterrupted-- > 0) {
+        errno = EINTR;
+        return -1;
+    }
     static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     return system(descriptor);
+}
+
+extern "C" int flock(int descriptor, int operation)
+{
+    if (const int code = lockFails; code != 0) {
+        errno = code;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+    return system(descriptor, operation);
 }
 
 namespace {
@@ -708,4 +727,35 @@ TEST_F(Settings, WhatCantBeWrittenAsItIsIsKeptAsItWillBeRead)
     EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::AsSaved);
     EXPECT_EQ(store->GetFloat("volume", 0.5f), 0.5f);
     EXPECT_EQ(store->GetString("text"), "not UTF-8: \xEF\xBF\xBD");
+}
+
+TEST_F(Settings, ASyncThatASignalBreaksIntoIsTriedAgain)
+{
+    SettingStore store(folder.path);
+    store.SetInt("gold", 1);
+    syncsInterrupted = 3;
+    EXPECT_EQ(LogOf([&] { EXPECT_TRUE(store.Save()); }), "");
+    EXPECT_EQ(syncsInterrupted, 0);
+}
+
+TEST_F(Settings, AFolderThatTakesNoLockIsUsedAndSaysSo)
+{
+    lockFails = ENOLCK;
+    std::optional<SettingStore> store;
+    EXPECT_THAT(LogOf([&] { store.emplace(folder.path); }), HasSubstr("can't lock the save folder"));
+    lockFails = 0;
+    store->SetInt("gold", 1);
+    EXPECT_TRUE(store->Save());
+}
+
+TEST_F(Settings, TheLogSaysWhatIsDamagedWithoutRepeatingIt)
+{
+    SaveGold(1);
+    SaveGold(2);
+    const std::string record = std::string(4000, 'x');
+    folder.Write("settings.json", R"({"gold": 2, "record": ")" + record);
+    const std::string log = LogOf([&] { EXPECT_EQ(LoadGold(), 1); });
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LT(line.size(), 400u) << line;
 }
