@@ -182,7 +182,10 @@ TEST_F(SaveNoticeTest, AKillAtAnyFrameOfADamagedStartLosesNothing)
                 files[entry.path().filename()] = ReadFile(entry.path());
         return files;
     };
-    for (const std::string& damaged : {WithDamaged(good, "UserData"), std::string("{\"Gold")}) {
+    // Damage to a value, to the whole file, to a file of the build before, and to the bookkeeping alone.
+    for (const std::string& damaged :
+         {WithDamaged(good, "UserData"), std::string("{\"Gold"),
+          SaveFiles::OfTheBuildBefore(WithDamaged(good, "UserData")), SaveFiles::WithChecksums(good, "{\"UserData")}) {
         folder.Write("settings.json", damaged);
         folder.Write("settings.json.bak", good);
         std::set<std::map<std::string, std::string>> moments{folderNow()};
