@@ -9,11 +9,12 @@
 #include "support/GameTest.h"
 #include "support/RealWindow.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 #include <future>
 #include <random>
 
@@ -408,18 +409,21 @@ TEST(CommandLineTest, TheDriversQuitAtTheEndOfItsInputFailsWhenTheLastSaveDoes)
 {
     const ScratchFolder folder;
     const std::filesystem::path saves = folder.path / "saves";
+    const std::filesystem::path script = folder.path / "script";
     std::filesystem::create_directory(saves);
-    mkfifo((folder.path / "script").c_str(), 0600);
+    // The input ends when the test closes its end: opened for reading too, so that opening it waits for nobody.
+    mkfifo(script.c_str(), 0600);
+    const int input = open(script.c_str(), O_RDWR | O_CLOEXEC);
     ChildProcess process(
         {"sh", "-c",
          fmt::format("exec '{}' --save-dir '{}' < '{}'", (Desktop::ExecutableFolder() / "lumbrook-drive").string(),
-                     saves.string(), (folder.path / "script").string())},
+                     saves.string(), script.string())},
         folder.path / "log");
-    std::ofstream script(folder.path / "script");
-    script << "wait 2" << std::endl;
-    EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(saves / "settings.json"); })) << "the start is over";
+    constexpr std::string_view Line = "wait 2\n";
+    EXPECT_EQ(write(input, Line.data(), Line.size()), std::ssize(Line));
+    EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(saves / "settings.json"); })) << folder.Read("log");
     std::filesystem::rename(saves, folder.path / "away");
-    script.close(); // the end of the input
+    close(input);
     EXPECT_EQ(process.Wait(), 1);
     EXPECT_THAT(folder.Read("log"), HasSubstr("lumbrook: "));
 }
