@@ -147,7 +147,8 @@ void App::Restart(std::unique_ptr<App>& app)
     const Vec2 windowSize = The<Stage>().WindowSize();
     // The run goes on in the new one with everything that it holds, the save's trouble too: the folder is not judged
     // again, as a new start would, so that a folder that refuses writes keeps the moment until it takes it.
-    app->Quit();
+    app->parts->game->OnApplicationPause(true);
+    app->parts->runtime.Shutdown(false);
     std::unique_ptr<SettingStore> settings = app->parts->runtime.settings.HandOn();
     settings->CarryOver();
     app.reset();

@@ -1,12 +1,15 @@
 #include "app/StopPage.h"
 
+#include "data/SavedRecords.h"
 #include "engine/core/Error.h"
 #include "engine/core/FileList.h"
 #include "engine/core/Files.h"
+#include "engine/runtime/SaveFolder.h"
+#include "engine/runtime/SaveMoment.h"
 #include "framework/assets/AssetUtility.h"
+#include "framework/procedures/ProcedureLaunch.h"
 
 #include <fcntl.h>
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,18 +43,6 @@ std::optional<std::string> ReadSmallFile(const fs::path& file, size_t bound)
     }
     close(descriptor);
     return bytes;
-}
-
-std::optional<Language> SavedLanguage(const fs::path& file)
-{
-    const auto text = ReadSmallFile(file, LargestText);
-    if (!text)
-        return std::nullopt;
-    const auto root = nlohmann::json::parse(*text, nullptr, false);
-    const auto entry = root.is_object() ? root.find("Setting.Language") : root.end();
-    if (entry == root.end() || !entry->is_string())
-        return std::nullopt;
-    return ParseLanguage(entry->get<std::string>());
 }
 
 /// A face of the game's own, if it is as it was built; or else the system's that it was built from.
@@ -142,12 +133,16 @@ StopCause StopCause::Of(const std::exception& error)
 
 Language PlayersLanguage(const std::optional<fs::path>& saves, Language system)
 {
-    // As the game would: the file, else its backup, else the system; and only the languages that it speaks.
+    // As the game would: from the moment that its start would choose, else the system's; and only the languages that
+    // it speaks. Reading the files changes nothing.
     std::optional<Language> saved;
-    if (saves)
-        for (const char* name : {"settings.json", "settings.json.bak"})
-            if (!saved)
-                saved = SavedLanguage(*saves / name);
+    if (saves) {
+        const auto read = [&](const char* name) { return ReadSaveFile(*saves / name, TheSave()); };
+        const SaveMoment moment = ChooseMoment(read(SaveFolder::FileName), read(SaveFolder::BackupName), TheSave());
+        if (const auto value = moment.values.find(LanguageSettingKey); value != moment.values.end())
+            if (const auto* name = std::get_if<std::string>(&value->second))
+                saved = ParseLanguage(*name);
+    }
     return saved.value_or(system) == Language::ChineseSimplified ? Language::ChineseSimplified : Language::English;
 }
 

@@ -40,12 +40,13 @@ void Runtime::Update(float elapseSeconds)
     stage->EndFrame();
 }
 
-bool Runtime::Shutdown()
+bool Runtime::Shutdown(bool ending)
 {
     procedures->Shutdown();
     forms->Shutdown();
     entities->Shutdown();
-    return settings->Save();
+    // A run that stops before its start has decided leaves the folder as it was, as it should: that is no failure.
+    return !settings->Writing() || (ending ? settings->SaveLast() : settings->Save());
 }
 
 } // namespace Engine

@@ -27,8 +27,9 @@ public:
             std::unique_ptr<SettingStore> carried = nullptr);
 
     void Update(float elapseSeconds);
-    /// Leaves the procedure, closes and hides everything, and writes the settings out; false if that write failed.
-    bool Shutdown();
+    /// Leaves the procedure, closes and hides everything, and writes the settings out; false if that write failed. A
+    /// run that isn't `ending` hands its settings on, and they keep trying.
+    bool Shutdown(bool ending = true);
 
     Living<Surroundings> surroundings;
     Kept<SettingStore> settings;

@@ -24,6 +24,7 @@ public:
     ~Disk() { Finish(); }
 
     std::function<void()> whileWriting;
+    bool last = false; ///< the game is ending, and won't try again
 
     /// Whether the file lacks values that it should have.
     bool Behind() const { return behind; }
@@ -111,7 +112,9 @@ private:
         }
         behind = !outcome.message.empty();
         failure = behind ? std::optional(outcome.code) : std::nullopt;
-        if (behind && outcome.message != lastFailure)
+        if (behind && last)
+            Log("can't save, so what changed since the last write is lost: {}", outcome.message);
+        else if (behind && outcome.message != lastFailure)
             Log("can't save, and will keep trying: {}", outcome.message);
         lastFailure = std::move(outcome.message);
     }
@@ -187,6 +190,12 @@ bool SettingStore::Save()
     Gather();
     disk->Finish();
     return !disk->Behind();
+}
+
+bool SettingStore::SaveLast()
+{
+    disk->last = true;
+    return Save();
 }
 
 void SettingStore::StartWriting()

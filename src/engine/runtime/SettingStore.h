@@ -55,6 +55,9 @@ public:
     /// writes still wait for the start.
     bool Save();
 
+    /// The same, as the game ends, after which nothing will try again.
+    bool SaveLast();
+
     /// For once the start has decided: from now on the store writes, and a moment that it had to mend or choose from
     /// the backup goes to disk at once.
     void StartWriting();
