@@ -428,6 +428,20 @@ TEST(CommandLineTest, TheDriversQuitAtTheEndOfItsInputFailsWhenTheLastSaveDoes)
     EXPECT_THAT(folder.Read("log"), HasSubstr("lumbrook: "));
 }
 
+// An input that ends before the start has decided leaves the folder as it was, which is no failure.
+TEST(CommandLineTest, TheDriversQuitBeforeTheStartHasDecidedSucceedsAndWritesNothing)
+{
+    const ScratchFolder folder;
+    const std::filesystem::path saves = folder.path / "saves";
+    ChildProcess process({"sh", "-c",
+                          fmt::format("exec '{}' --save-dir '{}' < /dev/null",
+                                      (Desktop::ExecutableFolder() / "lumbrook-drive").string(), saves.string())},
+                         folder.path / "log");
+    EXPECT_EQ(process.Wait(), 0) << folder.Read("log");
+    EXPECT_EQ(folder.Read("log"), "");
+    EXPECT_FALSE(std::filesystem::exists(saves / "settings.json"));
+}
+
 TEST(CommandLineTest, ATableDamagedSinceItWasBuiltIsNamedAndCostsNoProgress)
 {
     // Half the story, cut at a row: the repair of the save would otherwise forget the tasks done beyond it.
