@@ -163,7 +163,7 @@ TEST(StopPageTest, EachKnownFailureIsToldInThePlayersWordsAndAsItWasLogged)
          },
          "Lumbrook is already running with this save.", "流光溪谷已经在用这份存档运行。",
          "another copy of the game is already running"},
-        {"something else", [](Start&) { return Start::CaughtFrom([] { (void)nlohmann::json::parse("{"); }); },
+        {"something else", [](Start&) { return Start::CaughtFrom([] { std::ignore = nlohmann::json::parse("{"); }); },
          "Something went wrong that the game can't mend by itself.", "出了一个游戏自己无法解决的问题。", "parse error"},
     };
     for (const auto& [what, stop, inEnglishAbout, inChineseAbout, logged] : cases) {

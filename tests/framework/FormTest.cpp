@@ -189,8 +189,9 @@ TEST_F(FormTest, TheSaveBannerRefusesATemplateWithMorePlacesThanItCanTell)
             game->Wait(1);
         });
         EXPECT_EQ(IsOpen("SaveNoticeForm"), opens);
-        if (!opens)
+        if (!opens) {
             EXPECT_THAT(log, HasSubstr("SaveNoticeForm.xml:3: <widget>: 33 places, where the banner takes at most 32"));
+        }
     }
 }
 
