@@ -165,6 +165,8 @@ int Play(const Options& options)
 int main(int argc, char** argv)
 {
     Lumbrook::HearQuitSignals();
+    // Past a file-size limit a write fails, as on a full disk, and the banner says so; the signal would end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     Lumbrook::Options options;
     CLI::App command("Lumbrook: merge, deliver, and bring a valley back to life.", "lumbrook");
     command.add_option("--save-dir", options.saveFolder, "Where progress is kept (default: the user's data folder)")

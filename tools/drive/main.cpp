@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <iomanip>
 #include <iostream>
 
@@ -40,6 +41,7 @@ int Drive(const Lumbrook::Driver::Options& options)
 
 int main(int argc, char** argv)
 {
+    std::signal(SIGXFSZ, SIG_IGN); // a write past a file-size limit fails, as the game's does
     Lumbrook::Driver::Options options{.assetFolder = Engine::Desktop::ExecutableFolder() / "Assets"};
     CLI::App command("Plays Lumbrook on a simulated clock, by the script on standard input.", "lumbrook-drive");
     command.add_option("--save-dir", options.saveFolder, "Where progress is kept")->type_name("DIR")->required();

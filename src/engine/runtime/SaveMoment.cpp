@@ -256,9 +256,10 @@ SaveCandidate ReadSaveText(std::string_view text, const SaveSchema& schema)
             candidate.sums = ParseChecksums(*sumsText);
         read.erase(sums);
     }
+    // A key that the game doesn't know, say a later version's, condemns nothing, and its lack neither.
     if (candidate.sums)
         for (const auto& [key, sum] : *candidate.sums)
-            if (!read.contains(key))
+            if (!read.contains(key) && (schema.Empty() || schema.Find(key)))
                 candidate.missing.insert(key);
     for (auto& [key, value] : read) {
         const auto written = candidate.Written(key);
@@ -437,6 +438,11 @@ SaveMoment ChooseMoment(const SaveCandidate& file, const SaveCandidate& backup, 
         }
     }
     moment.older = OlderThanTheWallet(moment, file, backup, schema);
+    for (const std::string& key : moment.older)
+        if (const SavedKey* known = schema.Find(key); known && known->dropWhenOlder && moment.values.erase(key) > 0) {
+            std::erase(moment.fromBackup, key);
+            moment.lost.insert(std::ranges::upper_bound(moment.lost, key), key);
+        }
 
     // Without the game's records, a moment that came from damage is a new game, whatever else it kept.
     const bool damage = moment.outcome != AsSaved || file.kind == Damaged || backup.kind == Damaged;

@@ -31,6 +31,8 @@ struct SavedKey {
     /// pay again what it already holds.
     bool wallet = false;
     bool pays = false; ///< could give again a reward that was given since it was written
+    /// Older than a wallet, it starts from its defaults: nothing in it can be had without paying again.
+    bool dropWhenOlder = false;
 };
 
 /// The keys that the game keeps. Without any, every key is taken as it is, and any value counts as a game.

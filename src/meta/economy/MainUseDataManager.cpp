@@ -40,6 +40,7 @@ void MainUseDataManager::Init()
     if (GameSetting::Older(GameSetting::SignLotteryDataKey)) {
         if (GetSignState() && Daily().SignDayNum < SignDays)
             Sign();
+        Daily().LuckyFree = std::max(Daily().LuckyFree, 1); // the day's free draw
         Daily().RewardAdsNum = std::max(Daily().RewardAdsNum, MapAdsPerDay);
         Daily().TreasureKeyNum = 0;
         Log("the daily rewards are older than the wallet: today's count as claimed");

@@ -36,17 +36,27 @@ void ShopManager::Init()
     SetIAPController(Game::SDK().StoreController());
     if (!TimeUtility::IsToday(Data().ReflashTime))
         StartNewDay();
-    // The shop came back from a backup older than the wallet: today's free energy counts as taken, as it may have
-    // been since.
-    if (GameSetting::Older(GameSetting::ShopDataKey)) {
-        Data().EnergyPurchaseNum_free = std::max(Data().EnergyPurchaseNum_free, GameConstant::ShopFreeEnergyNum);
-        Data().EnergyPurchaseNum_ads = std::max(Data().EnergyPurchaseNum_ads, GameConstant::ShopMaxWatchAdNum);
-        Data().FreeEnergyTime = TimeUtility::HourLater(FreeEnergyHours);
-        Log("the shop is older than the wallet: today's free energy counts as taken");
-        GameSetting::SaveShop();
-    }
+    // The shop came back from a backup older than the wallet: what it gives for nothing or for an ad counts as
+    // taken, as it may have been since.
+    if (GameSetting::Older(GameSetting::ShopDataKey))
+        SettleOlder();
     InitGift();
     CheckFreeEnergy();
+}
+
+void ShopManager::SettleOlder()
+{
+    ShopData& data = Data();
+    data.EnergyPurchaseNum_free = std::max(data.EnergyPurchaseNum_free, GameConstant::ShopFreeEnergyNum);
+    data.EnergyPurchaseNum_ads = std::max(data.EnergyPurchaseNum_ads, GameConstant::ShopMaxWatchAdNum);
+    data.FreeEnergyTime = TimeUtility::HourLater(FreeEnergyHours);
+    for (auto* shelf : {&data.DailyItems_state, &data.Items_storage, &data.Items_event, &data.Items_activity})
+        for (ItemCount& stock : *shelf)
+            if (const DRShop* row = Table<DRShop>().Find(stock.x);
+                row && (row->PriceType == ShopPriceType::Free || row->PriceType == ShopPriceType::Ads))
+                stock.y = 0;
+    Log("the shop is older than the wallet: what it gives for nothing counts as taken today");
+    GameSetting::SaveShop();
 }
 
 void ShopManager::CheckToday()

@@ -71,6 +71,7 @@ public:
     const Product* GetProduct(std::string_view productId) const;
 
 private:
+    void SettleOlder();
     static ShopData& Data() { return GameSetting::CurShopData(); }
     static std::vector<DRShop> Shelf(ShopItemType key);
     static std::vector<ItemCount>& CurFlashStock();

@@ -135,22 +135,30 @@ TEST_F(OwedRewards, AStartFromDamagedFilesPaysEachRewardOnce)
 }
 
 // Each claim was made and paid between the two files. The file's record of it and the backup's wallet are damaged, so
-// the record comes back from the older backup, beside the wallet that holds the reward: the claim counts as made.
+// the record comes back from the older backup, beside the newer wallet that holds the reward: the claim counts as made.
 TEST_F(OwedRewards, ADailyClaimOlderThanTheWalletIsNotMadeAgain)
 {
+    const auto shop = []() -> ShopManager& { return GameMain::ShopManager(); };
     const struct {
+        const char* what;
         const char* record;
+        const char* wallet; ///< where the reward went
         std::function<void()> claim;
         std::function<bool()> toBeHad;
     } claims[] = {
-        {"SignLotteryData", [] { Daily().Sign(); }, [] { return Daily().GetSignState(); }},
-        {"ShopData", [] { GameMain::ShopManager().BuyEnergy(EnergyPack::Free); },
-         [] { return GameMain::ShopManager().LeftFreeEnergy() > 0; }},
+        {"the sign-in", "SignLotteryData", "UserData", [] { Daily().Sign(); }, [] { return Daily().GetSignState(); }},
+        {"the wheel's free draw", "SignLotteryData", "CheckerNeedData", [] { Daily().Get(0, false); },
+         [] { return Daily().LuckyFree(); }},
+        {"the free energy", "ShopData", "UserData", [&] { shop().BuyEnergy(EnergyPack::Free); },
+         [&] { return shop().LeftFreeEnergy() > 0; }},
+        {"the free daily item", "ShopData", "CheckerNeedData", [&] { shop().BuyDailyItem(0); },
+         [&] { return shop().DailyItems_state().at(0).y > 0; }},
     };
     for (const auto& in : claims)
         for (const bool ofTheBuildBefore : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", in.record, ofTheBuildBefore ? ", the file of the build before" : ""));
+            SCOPED_TRACE(fmt::format("{}{}", in.what, ofTheBuildBefore ? ", the file of the build before" : ""));
             GivenPlayer({});
+            Given("CheckerNeedData", CheckerNeedData{}); // so that the backup holds both wallets
             Launch();
             ASSERT_TRUE(in.toBeHad());
             game->Quit();
@@ -158,16 +166,18 @@ TEST_F(OwedRewards, ADailyClaimOlderThanTheWalletIsNotMadeAgain)
             GivenNewPlayer(); // from here on, the files are all there is
             Launch();
             in.claim();
-            Player().Grant({Gold, 1000});
+            Player().Grant(std::string_view(in.wallet) == "UserData" ? ItemCount{Gold, 1000} : ItemCount{Seed, 1});
             game->Quit();
             const std::string after = folder.Read("settings.json");
             game.reset();
 
             const std::string file = Damaged(after, in.record);
             folder.Write("settings.json", ofTheBuildBefore ? OfTheBuildBefore(file) : file);
-            folder.Write("settings.json.bak", Damaged(before, "UserData"));
+            folder.Write("settings.json.bak", Damaged(before, in.wallet));
             ExpectLog([&] { Launch(); });
-            EXPECT_EQ(Player().Gold(), 1000);
+            if (std::string_view(in.wallet) == "UserData") {
+                EXPECT_EQ(Player().Gold(), 1000) << "the newer wallet";
+            }
             EXPECT_FALSE(in.toBeHad());
             ExpectLog([&] { game.reset(); });
             for (const auto& entry : std::filesystem::directory_iterator(folder.path))
