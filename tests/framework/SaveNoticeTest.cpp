@@ -122,6 +122,15 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
                       "wallet. A copy is kept in the save folder.",
                       "部分存档损坏了，无法恢复，以下内容将重新开始：你的等级和钱包。损坏的存档已另存在存档文件夹中。",
                       0},
+                 Case{
+                     "an owed list older than the wallet",
+                     Damaged(Written(good, {{"PendingRewards", "[]"}, {"UserData", R"({"Gold":6000})"}}),
+                             "PendingRewards"),
+                     WithDamaged(Written(good, {{"PendingRewards", R"([{"Rewards":[{"x":1,"y":147}]}])"}}), "UserData"),
+                     "Part of your save was damaged and couldn't be restored, so these start afresh: rewards on their "
+                     "way to you. A copy is kept in the save folder.",
+                     "部分存档损坏了，无法恢复，以下内容将重新开始：正在发放的奖励。损坏的存档已另存在存档文件夹中。",
+                     6000},
                  Case{"a mix of the build before's files", WithDamaged(old, "UserData"), WithDamaged(old, "ShopData"),
                       "Part of your save was damaged; your level and wallet came back from its backup of TIME.",
                       "部分存档损坏了；你的等级和钱包已从 TIME 的备份中恢复。", 5853},

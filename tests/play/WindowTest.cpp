@@ -405,6 +405,19 @@ TEST_F(QuitTest, AQuitWhoseLastSaveFailsEndsTheGameWithAFailure)
     EXPECT_THAT(real.Read("game.log"), HasSubstr("lumbrook: ")) << "and says why";
 }
 
+// Past a file-size limit the window's writes fail as on a full disk: it plays on until it is told to quit, and then
+// ends with a failure, where the limit's signal would have ended it at its first write.
+TEST_F(QuitTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame)
+{
+    std::vector<std::string> line = GameLine();
+    const auto game = std::ranges::find(line, (Desktop::ExecutableFolder() / "lumbrook").string());
+    line.insert(game, {"prlimit", "--fsize=2048", "--"});
+    ChildProcess process(line, real.path / "game.log");
+    ASSERT_TRUE(Eventually([&] { return real.Read("game.log").find("can't save") != std::string::npos; }))
+        << real.Read("game.log");
+    EXPECT_EQ(process.Stop(SIGTERM), 1);
+}
+
 TEST(CommandLineTest, TheDriversQuitAtTheEndOfItsInputFailsWhenTheLastSaveDoes)
 {
     const ScratchFolder folder;
@@ -426,6 +439,19 @@ TEST(CommandLineTest, TheDriversQuitAtTheEndOfItsInputFailsWhenTheLastSaveDoes)
     close(input);
     EXPECT_EQ(process.Wait(), 1);
     EXPECT_THAT(folder.Read("log"), HasSubstr("lumbrook: "));
+}
+
+// Past a file-size limit a write fails, as on a full disk: the game goes on, says so, and ends with a failure.
+TEST(CommandLineTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame)
+{
+    const ScratchFolder folder;
+    ChildProcess process(
+        {"sh", "-c",
+         fmt::format("ulimit -f 1; echo 'wait 10' | exec '{}' --save-dir '{}'",
+                     (Desktop::ExecutableFolder() / "lumbrook-drive").string(), (folder.path / "saves").string())},
+        folder.path / "log");
+    EXPECT_EQ(process.Wait(), 1) << folder.Read("log");
+    EXPECT_THAT(folder.Read("log"), HasSubstr("can't save, and will keep trying"));
 }
 
 // An input that ends before the start has decided leaves the folder as it was, which is no failure.

@@ -611,6 +611,12 @@ TEST_F(Settings, TheChecksumListIsEvidenceAndItsDamageAloneCostsNoGoodValue)
             EXPECT_EQ(store->GetString("Later.Record"), "kept as it is");
         }
     }
+    // Where the game knows its keys, an entry for one that it doesn't know condemns nothing either.
+    folder.Write("settings.json", listWith([](auto& sums) { sums["Later.Record"] = "0123"; }));
+    folder.Write("settings.json.bak", backup);
+    const SettingStore store(folder.path, Engine::SaveSchema({{.key = "gold"}, {.key = "record"}}));
+    EXPECT_EQ(store.Loaded().outcome, Engine::SaveOutcome::AsSaved);
+    EXPECT_EQ(store.GetInt("gold"), 5853);
 }
 
 // A value that still reads but disagrees with its checksum stays damage, even where the list can't vouch for another.
