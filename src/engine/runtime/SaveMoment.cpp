@@ -333,6 +333,9 @@ std::optional<SavedValues> Rebuild(const SaveCandidate& own, const SaveCandidate
 {
     if (own.kind == SaveCandidate::Kind::Absent || !own.sums)
         return std::nullopt;
+    // A file cut short that lacks nothing the game knows has nothing to take back: it is no moment put together.
+    if (!own.parsed && own.damaged.empty() && own.missing.empty())
+        return std::nullopt;
     SavedValues values = own.values;
     for (const std::set<std::string>* keys : {&own.damaged, &own.missing})
         for (const std::string& key : *keys) {
