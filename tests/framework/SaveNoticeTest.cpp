@@ -109,6 +109,9 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
                  Case{"the backup taken", "{\"Gold", good,
                       "Your save was damaged; your progress from TIME was restored from its backup.",
                       "存档损坏了；已从备份恢复到 TIME 的进度。", 5853},
+                 Case{"the file missing", none, good,
+                      "Your save was missing; your progress from TIME was restored from its backup.",
+                      "存档不见了；已从备份恢复到 TIME 的进度。", 5853},
                  Case{"the build before's file passed over", WithDamaged(old, "UserData"), old,
                       "Your save was damaged; your progress from TIME was restored from its backup.",
                       "存档损坏了；已从备份恢复到 TIME 的进度。", 5853},
@@ -131,6 +134,16 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
                      "way to you. A copy is kept in the save folder.",
                      "部分存档损坏了，无法恢复，以下内容将重新开始：正在发放的奖励。损坏的存档已另存在存档文件夹中。",
                      6000},
+                 Case{"the daily rewards older than the wallet",
+                      Damaged(
+                          Written(good, {{"SignLotteryData", R"({"LuckyFree":1})"}, {"UserData", R"({"Gold":6000})"}}),
+                          "SignLotteryData"),
+                      WithDamaged(Written(good, {{"SignLotteryData", "{}"}}), "UserData"),
+                      "Part of your save was damaged; your daily rewards came back from its backup of TIME. What your "
+                      "daily rewards could have paid you since then counts as paid.",
+                      "部分存档损坏了；你的每日奖励已从 TIME "
+                      "的备份中恢复。你的每日奖励此后可能已发放的奖励，都算作已经领取。",
+                      6000},
                  Case{"a mix of the build before's files", WithDamaged(old, "UserData"), WithDamaged(old, "ShopData"),
                       "Part of your save was damaged; your level and wallet came back from its backup of TIME.",
                       "部分存档损坏了；你的等级和钱包已从 TIME 的备份中恢复。", 5853},
@@ -156,7 +169,8 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
             for (const auto& entry : std::filesystem::directory_iterator(folder.path))
                 if (entry.path().filename().string().starts_with("settings.json"))
                     std::filesystem::remove(entry.path());
-            folder.Write("settings.json", in.file);
+            if (!in.file.empty())
+                folder.Write("settings.json", in.file);
             if (!in.backup.empty())
                 folder.Write("settings.json.bak", in.backup);
             ExpectLog([this] {
@@ -280,8 +294,10 @@ TEST_F(SaveNoticeTest, EveryRecordDamagedAloneComesBackWholeFromTheBackup)
 TEST_F(SaveNoticeTest, ASaveThatFailsIsShownUntilOneWorksAgainInEitherLanguage)
 {
     for (const auto& [language, reason] :
-         {std::pair{"English", "Your progress can't be saved right now (the disk is full). The game keeps trying."},
-          std::pair{"ChineseSimplified", "现在无法保存进度（磁盘已满）。游戏会一直重试。"}}) {
+         {std::pair{"English",
+                    "Your progress can't be saved right now (the save is larger than this system lets a file "
+                    "be). The game keeps trying."},
+          std::pair{"ChineseSimplified", "现在无法保存进度（存档超出了系统允许的文件大小）。游戏会一直重试。"}}) {
         Given("Setting.Language", language);
         Launch();
         EXPECT_EQ(Banner(), "");
@@ -306,7 +322,7 @@ TEST_F(SaveNoticeTest, ASaveThatFailsIsShownUntilOneWorksAgainInEitherLanguage)
 // as saving works: whether the disk is full or the folder has gone.
 TEST_F(SaveNoticeTest, ARestartWhileSavingFailsKeepsTheProgress)
 {
-    constexpr auto Full = "现在无法保存进度（磁盘已满）。游戏会一直重试。";
+    constexpr auto Full = "现在无法保存进度（存档超出了系统允许的文件大小）。游戏会一直重试。";
     constexpr auto Gone = "现在无法保存进度（存档文件夹不见了）。游戏会一直重试。";
     const std::filesystem::path away = folder.path.string() + "-away";
     for (const bool gone : {false, true}) {
@@ -377,7 +393,8 @@ TEST_F(SaveNoticeTest, ATapPutsTheBannerAwayUntilTheCauseChanges)
         const FullDisk full(64);
         Game::Setting().SetInt("Probe", 4);
         WaitForTheDisk([] { return !Banner().empty(); });
-        EXPECT_THAT(Banner(), HasSubstr("the disk is full")) << "it fails again after a write that worked";
+        EXPECT_THAT(Banner(), HasSubstr("larger than this system lets a file be"))
+            << "it fails again after a write that worked";
     });
 }
 
@@ -437,7 +454,7 @@ TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
             const FullDisk full(64);
             Game::Setting().SetInt("Probe", 1);
             WaitForTheDisk(*game, [] { return !Banner().empty(); });
-            ASSERT_THAT(Banner(), HasSubstr("the disk is full"));
+            ASSERT_THAT(Banner(), HasSubstr("larger than this system lets a file be"));
             const auto expect = [&](std::string_view screen, bool board, bool shown) {
                 SCOPED_TRACE(screen);
                 game->Wait(SaveNoticeForm::SettleSeconds + 0.5);

@@ -64,8 +64,8 @@ const char* Reason(int code)
 {
     switch (code) {
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return "Save failing.Full";
+    case EDQUOT: return "Save failing.Full";
+    case EFBIG: return "Save failing.TooLarge"; // past a limit of the file's size, whatever room the disk has
     case EACCES:
     case EPERM:
     case EROFS: return "Save failing.Denied";
@@ -117,14 +117,23 @@ std::optional<std::string> SaveWatch::LoadNews() const
     case New:
     case AsSaved: return std::nullopt;
     case Rebuilt: return dated ? Localize("Save partly restored", when) : Localize("Save partly unread");
-    case FromBackup: return dated ? Localize("Save restored", when) : Localize("Save partly unread");
+    case FromBackup:
+        if (!dated)
+            return Localize("Save partly unread");
+        return Localize(loaded.fileSetAside ? "Save restored" : "Save restored.Missing", when);
     case Fresh: return Localize(loaded.fileSetAside && loaded.backupSetAside ? "Save lost" : "Save lost.One");
-    case Mixed:
-        if (!loaded.lost.empty())
-            return Localize("Save partly lost", PartsOfTheSave(loaded.lost));
-        if (!loaded.fromBackup.empty() && dated)
-            return Localize("Save mixed", PartsOfTheSave(loaded.fromBackup), when);
-        return Localize("Save partly unread");
+    case Mixed: {
+        std::string news = !loaded.lost.empty()   ? Localize("Save partly lost", PartsOfTheSave(loaded.lost))
+            : !loaded.fromBackup.empty() && dated ? Localize("Save mixed", PartsOfTheSave(loaded.fromBackup), when)
+                                                  : Localize("Save partly unread");
+        // What came back older than the wallet has had its claims counted as made, and the player is told so.
+        std::vector<std::string> settled;
+        std::ranges::copy_if(loaded.older, std::back_inserter(settled),
+                             [&](const std::string& key) { return std::ranges::count(loaded.lost, key) == 0; });
+        if (!settled.empty())
+            news = Localize("Save sentences", news, Localize("Save settled", PartsOfTheSave(settled)));
+        return news;
+    }
     }
     return std::nullopt;
 }
