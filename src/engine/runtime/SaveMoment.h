@@ -77,7 +77,6 @@ struct SaveCandidate {
     std::optional<std::time_t> time; ///< when the file was last written
     std::string why;                 ///< for the log, when damaged
 
-    bool Holds(std::string_view key) const { return values.contains(key); }
     /// The checksum of the value that was written under the key, if the file says.
     std::optional<uint64_t> Written(std::string_view key) const;
     /// Whether the value is the one that this file was written with.
