@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/desktop/Desktop.h"
 #include "engine/runtime/SaveFolder.h"
+#include "support/BuiltFiles.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -70,17 +71,7 @@ TEST(StopPageTest, TheLanguageIsTheSavesOrElseTheSystemsAndReadingItChangesNothi
 
 /// The real game, on the built assets as links that a test may change, and with a folder of its own for the saves.
 struct Start {
-    Start() { Link(BuiltAssets, places.assets); }
-
-    static void Link(const fs::path& from, const fs::path& to)
-    {
-        fs::create_directory(to);
-        for (const auto& entry : fs::directory_iterator(from))
-            if (entry.is_directory())
-                Link(entry, to / entry.path().filename());
-            else
-                fs::create_symlink(entry, to / entry.path().filename());
-    }
+    Start() { LinkBuilt(BuiltAssets, places.assets); }
 
     /// Replaces the bytes of a file of the assets, or without any removes it, as a damaged install would.
     void Damage(const std::string& file, const std::optional<std::string>& bytes) const

@@ -10,6 +10,17 @@
 #include <string>
 #include <string_view>
 
+/// A copy of a built folder made of links, whose files a test may replace without touching the real ones.
+inline void LinkBuilt(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::filesystem::create_directory(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+        if (entry.is_directory())
+            LinkBuilt(entry, to / entry.path().filename());
+        else
+            std::filesystem::create_symlink(entry, to / entry.path().filename());
+}
+
 /// `name` is the file's path in `folder`, whose FileList records it. A table gives its rows.
 inline void WriteBuilt(const std::filesystem::path& folder, const std::string& name, std::string_view bytes,
                        std::optional<int> rows = {})

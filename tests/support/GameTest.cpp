@@ -8,21 +8,8 @@
 #include <nlohmann/json.hpp>
 
 namespace Lumbrook {
-namespace {
 
 namespace fs = std::filesystem;
-
-void LinkFiles(const fs::path& from, const fs::path& to)
-{
-    fs::create_directory(to);
-    for (const auto& entry : fs::directory_iterator(from))
-        if (entry.is_directory())
-            LinkFiles(entry, to / entry.path().filename());
-        else
-            fs::create_symlink(entry, to / entry.path().filename());
-}
-
-} // namespace
 
 GameTest::GameTest() : options{.saveFolder = folder.path, .assetFolder = Desktop::ExecutableFolder() / "Assets"}
 {
@@ -37,7 +24,7 @@ GameTest::~GameTest()
 void GameTest::OwnAssets()
 {
     if (const fs::path own = folder.path / "Assets"; options.assetFolder != own)
-        LinkFiles(std::exchange(options.assetFolder, own), own);
+        LinkBuilt(std::exchange(options.assetFolder, own), own);
 }
 
 void GameTest::GivenAsset(const fs::path& path, const std::optional<std::string>& content, std::optional<int> rows)

@@ -2,7 +2,6 @@
 
 #include "board/BoardActivityManager.h"
 #include "data/BoardRows.h"
-#include "data/GameSetting.h"
 #include "data/ProgressRepair.h"
 #include "data/RewardRows.h"
 #include "data/SavedRecords.h"
@@ -48,15 +47,11 @@ void PendingRewards::Init()
 {
     GameComponent::Init();
     // The store keeps only what reads, from one moment with the records, so that what is owed and what was paid agree.
-    // Only in a mix of two moments can the list be older than the wallet that its last payment went into: then it
-    // would pay again, so it starts empty, which costs at most that last write.
-    if (GameSetting::Older(OwedRewardsKey)) {
-        Log("the saved {} are older than what they were paid into, and are dropped", OwedRewardsKey);
-        Save();
-    } else if (Game::Setting().Has(OwedRewardsKey)) {
+    // A list that a mix would take older than the wallet that its last payment went into is not kept at all: it
+    // would pay again.
+    if (Game::Setting().Has(OwedRewardsKey))
         for (OwedReward& owed : FromJson<std::vector<OwedReward>>(Game::Setting().GetString(OwedRewardsKey)))
             entries.push_back({std::move(owed)});
-    }
 
     // No more than the game could have owed: a damaged or edited count must not flood the reward bar.
     const GrantLimits limits(Game::DataTable());
