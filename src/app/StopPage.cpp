@@ -139,8 +139,7 @@ Language PlayersLanguage(const std::optional<fs::path>& saves, Language system)
     // it speaks. Reading the files changes nothing.
     std::optional<Language> saved;
     if (saves) {
-        const auto read = [&](const char* name) { return ReadSaveFile(*saves / name, TheSave()); };
-        const SaveMoment moment = ChooseMoment(read(SaveFolder::FileName), read(SaveFolder::BackupName), TheSave());
+        const SaveMoment moment = ChooseMoment(ReadSaveFolder(*saves, TheSave()), TheSave());
         if (const auto value = moment.values.find(LanguageSettingKey); value != moment.values.end())
             if (const auto* name = std::get_if<std::string>(&value->second))
                 saved = ParseLanguage(*name);

@@ -29,8 +29,7 @@ Engine::SaveSchema Listed()
                     .part = "Save part.PendingRewards",
                     .game = true,
                     .wallet = true,
-                    .pays = true,
-                    .dropWhenOlder = true});
+                    .pays = true});
     // A setting of the wrong kind reads as its default, and condemns nothing.
     keys.push_back({.key = SettingPrefix, .family = true, .part = "Save part.Setting"});
     return Engine::SaveSchema(std::move(keys));

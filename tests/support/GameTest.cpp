@@ -49,7 +49,8 @@ void GameTest::Launch()
     game.reset();
     if (!settings.empty()) {
         folder.Write("settings.json", nlohmann::json(settings).dump());
-        fs::remove(folder.path / "settings.json.bak"); // the given save is all there is
+        for (const char* older : {"settings.json.bak", "settings.json.prev"})
+            fs::remove(folder.path / older); // the given save is all there is
     }
     game.emplace(options);
     WaitForScene();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -36,11 +37,16 @@ mode_t KindAt(const fs::path& name)
     return lstat(name.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
 }
 
+/// The longest name that a folder takes, on the file systems that a save may be on.
+constexpr size_t LongestName = NAME_MAX;
+
 /// N, for a name that is the stem, a dash and the number N written plainly: digits of any count, without a leading
-/// zero, so that no name can make the count overflow.
+/// zero, so that no name can make the count overflow. A number whose next would make a name too long to be made is
+/// no number of ours, so that what comes after it always has a name.
 std::optional<std::string> NumberOf(std::string_view name, std::string_view stem)
 {
-    if (!name.starts_with(stem) || name.size() < stem.size() + 2 || name[stem.size()] != '-')
+    if (!name.starts_with(stem) || name.size() < stem.size() + 2 || name[stem.size()] != '-'
+        || name.size() >= LongestName)
         return std::nullopt;
     const std::string_view digits = name.substr(stem.size() + 1);
     if (digits.front() == '0' || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
@@ -72,11 +78,13 @@ std::string Next(std::string number)
 std::set<std::string, ByValue> NumbersIn(const fs::path& folder, std::string_view stem, bool filesOnly)
 {
     std::set<std::string, ByValue> numbers;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored))
-        if (auto number = NumberOf(entry.path().filename().native(), stem);
-            number && (!filesOnly || KindAt(entry) == S_IFREG))
+    std::error_code failed;
+    for (fs::directory_iterator entry(folder, failed), end; !failed && entry != end; entry.increment(failed))
+        if (auto number = NumberOf(entry->path().filename().native(), stem);
+            number && (!filesOnly || KindAt(*entry) == S_IFREG))
             numbers.insert(std::move(*number));
+    if (failed)
+        throw WriteFailure(failed.value(), folder);
     return numbers;
 }
 
@@ -107,6 +115,22 @@ void Rename(const fs::path& from, const fs::path& to)
 WriteFailure::WriteFailure(int code, const fs::path& path)
     : Error("{}: {}", path.string(), Reason(code)), code(code) { }
 
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept
+{
+    if (this != &other) {
+        if (descriptor >= 0)
+            close(descriptor);
+        descriptor = std::exchange(other.descriptor, -1);
+    }
+    return *this;
+}
+
+Descriptor::~Descriptor()
+{
+    if (descriptor >= 0)
+        close(descriptor);
+}
+
 // The lock is on the folder itself, so it needs no file, and the system lifts it however the process ends.
 SaveFolder::SaveFolder(fs::path where) : path(std::move(where))
 {
@@ -114,29 +138,28 @@ SaveFolder::SaveFolder(fs::path where) : path(std::move(where))
         throw StopError(StopReason::SaveFolder, "", "the save folder can't be an empty path");
     std::error_code made;
     fs::create_directories(path, made);
-    descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
+    descriptor = Descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor)
         throw Unusable(made ? made.value() : errno);
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
-            close(std::exchange(descriptor, -1));
+    if (flock(descriptor.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
             throw StopError(StopReason::AnotherCopy, path.string(),
                             "another copy of the game is already running with the saves in {}", path.string());
-        }
         // A network folder may take no locks at all: the game goes on, but can't keep a second copy out.
         Log("can't lock the save folder {} ({}), so a second copy of the game would not be kept out", path.string(),
             Reason(errno));
     }
-    if (access(path.c_str(), W_OK | X_OK) != 0) {
-        const int code = errno;
-        close(std::exchange(descriptor, -1));
-        throw Unusable(code);
-    }
+    struct stat facts { };
+    if (fstat(descriptor.Get(), &facts) != 0)
+        throw Unusable(errno);
+    device = facts.st_dev;
+    inode = facts.st_ino;
+    if (access(path.c_str(), W_OK | X_OK) != 0)
+        throw Unusable(errno);
     try {
         Prove();
-    } catch (const Error&) {
-        close(std::exchange(descriptor, -1));
-        throw;
+    } catch (const WriteFailure& failure) {
+        throw Unusable(failure.code);
     }
 }
 
@@ -166,27 +189,29 @@ void SaveFolder::Prove() const
         throw Unusable(errno, "no file can be made in it");
 }
 
-SaveFolder::~SaveFolder()
-{
-    if (descriptor >= 0)
-        close(descriptor);
-}
-
-void SaveFolder::Write(std::string_view text, Damage damage)
+// Each step leaves two whole moments at least: the backup moves on to the oldest name before the file takes its name,
+// and the file gets a second name instead of moving, so that there is no moment without a settings.json.
+bool SaveFolder::Write(std::string_view text, Damage damage)
 {
     const UnbrokenWrite unbroken; // a signal that ends the game waits for the newest moment to be on disk
+    Follow();
     const fs::path fresh = path / "settings.json.tmp";
     const fs::path old = path / "settings.json.old";
-    for (const fs::path& name : {old, Backup(), File()})
+    for (const fs::path& name : {old, Earlier(), Backup(), File()})
         ClearTheWay(name);
     WriteNew(fresh, text);
 
-    // The old file gets a second name instead of moving, so that there is no moment without a settings.json.
+    const bool rotates = KindAt(File()) == S_IFREG && !damage.file;
     if (KindAt(File()) == S_IFREG && damage.file) {
         KeepDamaged(File());
-    } else if (KindAt(File()) == S_IFREG) {
-        if (damage.backup && KindAt(Backup()) == S_IFREG)
+    } else if (rotates) {
+        if (KindAt(Backup()) == S_IFREG && damage.backup) {
             KeepDamaged(Backup());
+        } else if (KindAt(Backup()) == S_IFREG) {
+            if (damage.earlier && KindAt(Earlier()) == S_IFREG)
+                KeepDamaged(Earlier());
+            Rename(Backup(), Earlier());
+        }
         if (link(File().c_str(), old.c_str()) != 0) {
             std::error_code failed;
             if (!fs::copy_file(File(), old, failed))
@@ -201,14 +226,38 @@ void SaveFolder::Write(std::string_view text, Damage damage)
         failure.placed = true; // the new file has its name, though the name may not last a crash
         throw;
     }
+    return rotates;
 }
 
-// A file or link is a leftover of our own and goes, but at the two names of the save, where only a file is kept;
+// The folder may have been taken away and made again while the game runs: the writes go to the one at the path, so
+// the lock and the syncs go there too.
+void SaveFolder::Follow()
+{
+    struct stat facts { };
+    if (stat(path.c_str(), &facts) != 0 || !S_ISDIR(facts.st_mode) || (facts.st_dev == device && facts.st_ino == inode))
+        return; // gone, which the write says; or the same
+    Descriptor now(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!now || fstat(now.Get(), &facts) != 0)
+        throw WriteFailure(errno, path);
+    if (flock(now.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw WriteFailure(EWOULDBLOCK, path); // another copy of the game has made it its own
+    Log("the save folder {} was made anew, and the saves go on in the new one", path.string());
+    descriptor = std::move(now);
+    device = facts.st_dev;
+    inode = facts.st_ino;
+}
+
+bool SaveFolder::SaveName(const fs::path& name) const
+{
+    return name == File() || name == Backup() || name == Earlier();
+}
+
+// A file or link is a leftover of our own and goes, but at the three names of the save, where only a file is kept;
 // anything else, a folder say, is kept under a new name.
 void SaveFolder::ClearTheWay(const fs::path& name) const
 {
     const mode_t kind = KindAt(name);
-    const bool saveName = name == File() || name == Backup();
+    const bool saveName = SaveName(name);
     if (kind == 0 || (kind == S_IFREG && saveName))
         return;
     if ((kind == S_IFREG || kind == S_IFLNK) && !saveName) {
@@ -233,10 +282,14 @@ void SaveFolder::KeepDamaged(const fs::path& name) const
     }
     Log("the damaged {} is kept as {}", name.filename().string(), copy.filename().string());
 
-    auto numbers = NumbersIn(path, Stem, true);
-    while (numbers.size() > KeptCopies) {
-        unlink((path / fmt::format("{}-{}", Stem, *numbers.begin())).c_str());
-        numbers.erase(numbers.begin());
+    try {
+        auto numbers = NumbersIn(path, Stem, true);
+        while (numbers.size() > KeptCopies) {
+            unlink((path / fmt::format("{}-{}", Stem, *numbers.begin())).c_str());
+            numbers.erase(numbers.begin());
+        }
+    } catch (const WriteFailure& failure) {
+        Log("can't count the damaged copies, and keeps them all: {}", failure.what()); // the save goes on
     }
 }
 
@@ -274,7 +327,7 @@ void SaveFolder::WriteNew(const fs::path& name, std::string_view text) const
 /// to wait for.
 void SaveFolder::Sync() const
 {
-    if (Synced(descriptor) != 0 && errno != EINVAL)
+    if (Synced(descriptor.Get()) != 0 && errno != EINVAL)
         throw WriteFailure(errno, path);
 }
 

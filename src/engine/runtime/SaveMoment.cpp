@@ -245,6 +245,14 @@ SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SaveSchema& 
     return candidate;
 }
 
+std::array<SaveCandidate, SaveFiles> ReadSaveFolder(const std::filesystem::path& folder, const SaveSchema& schema)
+{
+    std::array<SaveCandidate, SaveFiles> files;
+    for (size_t index = 0; index < SaveFiles; ++index)
+        files[index] = ReadSaveFile(folder / SaveFileNames[index], schema);
+    return files;
+}
+
 SaveCandidate ReadSaveText(std::string_view text, const SaveSchema& schema)
 {
     SaveCandidate candidate;
@@ -254,6 +262,13 @@ SaveCandidate ReadSaveText(std::string_view text, const SaveSchema& schema)
     if (const auto sums = read.find(ChecksumsKey); sums != read.end()) {
         if (const auto* sumsText = std::get_if<std::string>(&sums->second))
             candidate.sums = ParseChecksums(*sumsText);
+        if (candidate.sums) {
+            candidate.print = Checksum(std::get<std::string>(sums->second));
+            if (const auto follows = candidate.sums->find(FollowsKey); follows != candidate.sums->end()) {
+                candidate.follows = follows->second;
+                candidate.sums->erase(follows);
+            }
+        }
         read.erase(sums);
     }
     // A key that the game doesn't know, say a later version's, condemns nothing, and its lack neither.
@@ -276,6 +291,11 @@ SaveCandidate ReadSaveText(std::string_view text, const SaveSchema& schema)
         candidate.why = fmt::format("{} is missing", FirstOf(candidate.missing));
     candidate.kind = candidate.why.empty() ? SaveCandidate::Kind::Whole : SaveCandidate::Kind::Damaged;
     return candidate;
+}
+
+std::optional<uint64_t> FingerprintOf(std::string_view text)
+{
+    return ReadSaveText(text, {}).print;
 }
 
 uint64_t ChecksumOf(const SavedValue& value)
@@ -308,11 +328,13 @@ void MakeWritable(SavedValue& value)
     }
 }
 
-std::string SaveText(const SavedValues& values)
+std::string SaveText(const SavedValues& values, std::optional<uint64_t> follows)
 {
     Json sums = Json::object();
     for (const auto& [key, value] : values)
         sums[key] = fmt::format("{:016x}", ChecksumOf(value));
+    if (follows)
+        sums[std::string(FollowsKey)] = fmt::format("{:016x}", *follows);
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     root[std::string(ChecksumsKey)] = sums.dump();
     for (const auto& [key, value] : values)
@@ -327,40 +349,81 @@ std::string SaveText(const SavedValues& values)
 
 namespace {
 
-/// One file's moment, with each value that it lost taken from the other file where that holds the very value written.
-std::optional<SavedValues> Rebuild(const SaveCandidate& own, const SaveCandidate& other,
-                                   std::vector<std::string>& borrowed)
+constexpr auto Absent = SaveCandidate::Kind::Absent;
+constexpr auto Whole = SaveCandidate::Kind::Whole;
+
+/// A moment that can be had: its values, the keys that other files gave it, and the oldest file that gave any.
+struct Had {
+    SavedValues values;
+    std::vector<std::string> borrowed;
+    size_t oldest = 0;
+};
+
+/// One file's moment, with each value that it lost taken from another file that holds the very value written. Nothing,
+/// if a value that the game knows can't be had so.
+std::optional<Had> Rebuild(std::span<const SaveCandidate> files, size_t own, const SaveSchema& schema)
 {
-    if (own.kind == SaveCandidate::Kind::Absent || !own.sums)
+    const SaveCandidate& file = files[own];
+    if (file.kind == Absent || !file.sums)
         return std::nullopt;
-    // A file cut short that lacks nothing the game knows has nothing to take back: it is no moment put together.
-    if (!own.parsed && own.damaged.empty() && own.missing.empty())
-        return std::nullopt;
-    SavedValues values = own.values;
-    for (const std::set<std::string>* keys : {&own.damaged, &own.missing})
-        for (const std::string& key : *keys) {
-            const auto there = other.values.find(key);
-            if (there == other.values.end() || !own.WroteThis(key, there->second))
+    Had had{.values = file.values, .oldest = own};
+    // From the newest file that holds it, so that the time told is the newest that could be.
+    const auto take = [&](const std::string& key) {
+        for (size_t other = 0; other < files.size(); ++other)
+            if (const auto there = files[other].values.find(key);
+                other != own && there != files[other].values.end() && file.WroteThis(key, there->second)) {
+                had.values.emplace(key, there->second);
+                had.borrowed.push_back(key);
+                had.oldest = std::max(had.oldest, other);
+                return true;
+            }
+        return false;
+    };
+    for (const std::set<std::string>* keys : {&file.damaged, &file.missing})
+        for (const std::string& key : *keys)
+            if (!take(key))
                 return std::nullopt;
-            values.emplace(key, there->second);
-            borrowed.push_back(key);
-        }
-    return values;
+    // A key that this build doesn't know, a later one's, that a cut left out is taken back where it can be, and is no
+    // loss of this build's game where it can't.
+    for (const auto& [key, sum] : *file.sums)
+        if (!had.values.contains(key) && !schema.Empty() && !schema.Find(key))
+            take(key);
+    std::ranges::sort(had.borrowed);
+    return had;
 }
 
-/// Of the keys that the backup gave or that start from their defaults, those that may be older than where the file's
-/// rewards landed.
-std::vector<std::string> OlderThanTheWallet(const SaveMoment& moment, const SaveCandidate& file,
-                                            const SaveCandidate& backup, const SaveSchema& schema)
+/// The file's moment as it stands, or put together again from the others, if either can be had.
+std::optional<Had> MomentOf(std::span<const SaveCandidate> files, size_t own, const SaveSchema& schema)
 {
+    const SaveCandidate& file = files[own];
+    // A file of the build before checksums can't say what it holds: it must hold at least what the file that it
+    // replaced does.
+    const auto replaced =
+        std::ranges::find_if(files.subspan(own + 1), [](const SaveCandidate& older) { return older.kind != Absent; });
+    const bool lacksNothing =
+        file.sums || replaced == files.end() || std::ranges::includes(file.Keys(), replaced->Keys());
+    if (file.kind == Whole && lacksNothing)
+        return Had{.values = file.values, .oldest = own};
+    return Rebuild(files, own, schema);
+}
+
+/// Of the keys that older files gave or that start from their defaults, those that may be older than where the file's
+/// rewards landed.
+std::vector<std::string> OlderThanTheWallet(const SaveMoment& moment, std::span<const SaveCandidate> files,
+                                            const SaveSchema& schema)
+{
+    const SaveCandidate& file = files[TheFile];
     const auto fromFile = [&](const std::string& key) {
         return moment.values.contains(key) && std::ranges::count(moment.fromBackup, key) == 0;
     };
+    // A wallet that the file gave, and that an older file holds otherwise: rewards have landed in it since.
     const bool newerWallet = std::ranges::any_of(moment.values, [&](const auto& entry) {
         const SavedKey* wallet = schema.Find(entry.first);
-        const auto before = backup.values.find(entry.first);
         return wallet && wallet->wallet && fromFile(entry.first)
-            && (before == backup.values.end() || before->second != entry.second);
+            && std::ranges::any_of(files.subspan(1), [&](const SaveCandidate& older) {
+                   const auto before = older.values.find(entry.first);
+                   return older.kind != Absent && (before == older.values.end() || before->second != entry.second);
+               });
     });
     std::vector<std::string> older;
     for (const std::vector<std::string>* keys : {&moment.fromBackup, &moment.lost})
@@ -376,79 +439,86 @@ std::vector<std::string> OlderThanTheWallet(const SaveMoment& moment, const Save
     return older;
 }
 
-} // namespace
-
-SaveMoment ChooseMoment(const SaveCandidate& file, const SaveCandidate& backup, const SaveSchema& schema)
+/// Every value from the newest file that holds it whole, else none.
+Had Mix(std::span<const SaveCandidate> files, std::vector<std::string>& lost)
 {
-    using enum SaveCandidate::Kind;
-    using enum SaveOutcome;
-    SaveMoment moment;
-    if (file.kind == Absent && backup.kind == Absent)
-        return moment;
-    if (backup.kind != Absent)
-        moment.backupTime = backup.time;
-    moment.backupSetAside = backup.kind == Damaged;
-    moment.fileSetAside = file.kind != Absent; // unless the file's own moment is taken whole, below
-
-    // A file that doesn't say what it holds must hold at least what its backup does.
-    const std::set<std::string> fileKeys = file.Keys();
-    const bool lacksNothing = file.sums || std::ranges::includes(fileKeys, backup.Keys());
-    if (file.kind != Absent && file.parsed && file.damaged.empty() && lacksNothing) {
-        // Values that the file lists but lacks are lost on their own, and only they are looked for in the backup.
-        moment.values = file.values;
-        moment.fileSetAside = file.kind == Damaged;
-        bool equal = true;
-        for (const std::string& key : file.missing) {
-            if (const auto there = backup.values.find(key); there != backup.values.end()) {
-                moment.values.emplace(key, there->second);
-                moment.fromBackup.push_back(key);
-                equal = equal && file.WroteThis(key, there->second);
-            } else {
-                moment.lost.push_back(key);
-            }
+    Had had;
+    std::set<std::string> keys;
+    for (const SaveCandidate& file : files)
+        keys.merge(file.Keys());
+    for (const std::string& key : keys) {
+        const auto holder =
+            std::ranges::find_if(files, [&](const SaveCandidate& file) { return file.values.contains(key); });
+        if (holder == files.end()) {
+            lost.push_back(key);
+            continue;
         }
-        moment.outcome = file.missing.empty() ? AsSaved : equal && moment.lost.empty() ? Rebuilt : Mixed;
-    } else if (auto values = Rebuild(file, backup, moment.fromBackup)) {
-        // The file's moment put together again loses nothing, where the backup's loses the last write.
-        moment.outcome = Rebuilt;
-        moment.values = std::move(*values);
-    } else {
-        moment.fromBackup.clear();
-        // A backup that holds nothing of the game, such as `{}`, is no moment to go back to while the file has some.
-        const bool fileShowsTheGame = schema.HoldsTheGame(file.values);
-        const auto counts = [&](const SavedValues& values) { return schema.HoldsTheGame(values) || !fileShowsTheGame; };
-        std::vector<std::string> fromFile;
-        if (backup.kind == Whole && counts(backup.values)) {
-            moment.outcome = FromBackup;
-            moment.values = backup.values;
-        } else if (auto rebuilt = Rebuild(backup, file, fromFile); rebuilt && counts(*rebuilt)) {
-            moment.outcome = FromBackup;
-            moment.values = std::move(*rebuilt);
-        } else {
-            moment.outcome = Mixed;
-            std::set<std::string> keys = fileKeys;
-            keys.merge(backup.Keys());
-            for (const std::string& key : keys) {
-                if (const auto mine = file.values.find(key); mine != file.values.end()) {
-                    moment.values.emplace(key, mine->second);
-                } else if (const auto there = backup.values.find(key); there != backup.values.end()) {
-                    moment.values.emplace(key, there->second);
-                    moment.fromBackup.push_back(key);
-                } else {
-                    moment.lost.push_back(key);
-                }
-            }
+        had.values.emplace(key, holder->values.at(key));
+        if (const auto index = static_cast<size_t>(holder - files.begin()); index != TheFile) {
+            had.borrowed.push_back(key);
+            had.oldest = std::max(had.oldest, index);
         }
     }
-    moment.older = OlderThanTheWallet(moment, file, backup, schema);
-    for (const std::string& key : moment.older)
-        if (const SavedKey* known = schema.Find(key); known && known->dropWhenOlder && moment.values.erase(key) > 0) {
-            std::erase(moment.fromBackup, key);
-            moment.lost.insert(std::ranges::upper_bound(moment.lost, key), key);
+    return had;
+}
+
+} // namespace
+
+SaveMoment ChooseMoment(std::span<const SaveCandidate> files, const SaveSchema& schema)
+{
+    using enum SaveOutcome;
+    files = files.first(std::min<size_t>(files.size(), SaveFiles));
+    SaveMoment moment;
+    for (size_t index = 0; index < files.size(); ++index)
+        moment.kinds[index] = files[index].kind;
+    if (std::ranges::all_of(files, [](const SaveCandidate& file) { return file.kind == Absent; }))
+        return moment;
+
+    // The newest moment that can be had whole. A file without the game, such as `{}`, is no moment to go back to
+    // while a newer one holds some.
+    std::optional<Had> had;
+    size_t taken = 0;
+    bool newerShowsTheGame = false;
+    for (; taken < files.size(); ++taken) {
+        if (files[taken].kind == Absent)
+            continue;
+        had = MomentOf(files, taken, schema);
+        if (had && (!newerShowsTheGame || schema.HoldsTheGame(had->values)))
+            break;
+        had.reset();
+        newerShowsTheGame = newerShowsTheGame || schema.HoldsTheGame(files[taken].values);
+    }
+
+    if (had) {
+        constexpr SaveOutcome Outcomes[] = {Rebuilt, FromBackup, FromEarlier};
+        moment.outcome = taken == TheFile && files[TheFile].kind == Whole ? AsSaved : Outcomes[taken];
+        for (size_t index = 0; index < files.size(); ++index)
+            moment.setAside[index] =
+                index < taken ? files[index].kind != Absent : files[index].kind == SaveCandidate::Kind::Damaged;
+        if (taken == TheEarlier) {
+            // The backup, or the file while the backup is gone, says which moment it followed.
+            const SaveCandidate& next = files[TheBackup].kind != Absent ? files[TheBackup] : files[TheFile];
+            moment.placeUnknown =
+                !next.follows || !files[TheEarlier].print || *next.follows != *files[TheEarlier].print;
         }
+    } else {
+        moment.outcome = Mixed;
+        had = Mix(files, moment.lost);
+        for (size_t index = 0; index < files.size(); ++index)
+            moment.setAside[index] =
+                index == TheFile ? files[index].kind != Absent : files[index].kind == SaveCandidate::Kind::Damaged;
+    }
+    moment.values = std::move(had->values);
+    moment.fromBackup = std::move(had->borrowed);
+    if (had->oldest != TheFile)
+        moment.backupTime = files[had->oldest].time;
+    if (moment.outcome == Mixed)
+        moment.older = OlderThanTheWallet(moment, files, schema);
 
     // Without the game's records, a moment that came from damage is a new game, whatever else it kept.
-    const bool damage = moment.outcome != AsSaved || file.kind == Damaged || backup.kind == Damaged;
+    const bool damage = moment.outcome != AsSaved || std::ranges::any_of(files, [](const SaveCandidate& file) {
+                            return file.kind == SaveCandidate::Kind::Damaged;
+                        });
     if (damage && !schema.HoldsTheGame(moment.values))
         moment.outcome = Fresh;
     return moment;

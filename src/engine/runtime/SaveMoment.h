@@ -1,7 +1,8 @@
 // What a save is: the keys that it holds and how each is judged, the text of a file and its reading, and the one
-// moment of play that the game goes on from when the two files of a save disagree.
+// moment of play that the game goes on from when the three files of a save disagree.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,8 +33,6 @@ struct SavedKey {
     /// pay again what it already holds.
     bool wallet = false;
     bool pays = false; ///< could give again a reward that was given since it was written
-    /// Older than a wallet, it starts from its defaults: nothing in it can be had without paying again.
-    bool dropWhenOlder = false;
 };
 
 /// The keys that the game keeps. Without any, every key is taken as it is, and any value counts as a game.
@@ -56,12 +56,19 @@ private:
 /// holds unchanged can stand in for it. A list that doesn't read is no list: the file is judged as an older build's.
 inline constexpr std::string_view ChecksumsKey = "Save.Checksums";
 
+/// The entry of the checksum list that says which moment the file follows: the fingerprint of the file that was at the
+/// backup's name when it was written. It is no value, so a build that doesn't know it drops it at its next write.
+inline constexpr std::string_view FollowsKey = "Save.Follows";
+
 /// The largest file that is read: far above any real save, so that whatever stands at the name can't hold the start.
 inline constexpr size_t MostSaveBytes = 4 << 20;
 
 using Checksums = std::map<std::string, uint64_t, std::less<>>;
 
-/// What one of the two files held.
+/// The three files of a save, newest first: the file, its backup, and the one before the backup.
+enum SaveFile : size_t { TheFile, TheBackup, TheEarlier, SaveFiles };
+
+/// What one of the three files held.
 struct SaveCandidate {
     enum class Kind {
         Absent,  ///< nothing, or something that is not a file (a folder, a pipe, a device): the write sets it aside
@@ -76,6 +83,8 @@ struct SaveCandidate {
     bool parsed = false;             ///< the text read to its end as one object
     std::optional<std::time_t> time; ///< when the file was last written
     std::string why;                 ///< for the log, when damaged
+    std::optional<uint64_t> follows; ///< the fingerprint of the moment that this one followed, if the file says
+    std::optional<uint64_t> print;   ///< this file's fingerprint: of its checksum list, if that reads
 
     /// The checksum of the value that was written under the key, if the file says.
     std::optional<uint64_t> Written(std::string_view key) const;
@@ -85,14 +94,24 @@ struct SaveCandidate {
     std::set<std::string> Keys() const;
 };
 
+/// The names of the three files in the save folder.
+inline constexpr std::array<const char*, SaveFiles> SaveFileNames = {"settings.json", "settings.json.bak",
+                                                                     "settings.json.prev"};
+
 /// Reads one file: only a regular file, never waiting on what it opens, and never more than MostSaveBytes.
 SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SaveSchema& schema);
+
+/// The three files of the save folder, newest first.
+std::array<SaveCandidate, SaveFiles> ReadSaveFolder(const std::filesystem::path& folder, const SaveSchema& schema);
 
 /// The same, from a text already in hand.
 SaveCandidate ReadSaveText(std::string_view text, const SaveSchema& schema);
 
-/// The text of a file that holds the values, their checksums first.
-std::string SaveText(const SavedValues& values);
+/// The text of a file that holds the values, their checksums first, and says which moment it follows.
+std::string SaveText(const SavedValues& values, std::optional<uint64_t> follows = std::nullopt);
+
+/// The fingerprint of the file that this text makes, as ReadSaveText gives it.
+std::optional<uint64_t> FingerprintOf(std::string_view text);
 
 /// Makes a value what the file will hold, so that its checksum covers exactly that: a number that JSON can't hold is
 /// none, and a text that isn't UTF-8 has its broken bytes replaced.
@@ -100,31 +119,39 @@ void MakeWritable(SavedValue& value);
 
 uint64_t ChecksumOf(const SavedValue& value);
 
-/// What the start made of the two files.
+/// What the start made of the files.
 enum class SaveOutcome {
-    New,        ///< there was nothing to read
-    AsSaved,    ///< the file was whole
-    Rebuilt,    ///< the file's moment, its damaged values taken from the backup, which held them unchanged
-    FromBackup, ///< the backup's moment, whole or rebuilt from the file in the same way
-    Mixed,      ///< the file's moment can't be had whole: each value from the file, else the backup, else its defaults
-    Fresh,      ///< nothing of the game could be read: a new game
+    New,         ///< there was nothing to read
+    AsSaved,     ///< the file was whole
+    Rebuilt,     ///< the file's moment, its damaged values taken from older files, which held them unchanged
+    FromBackup,  ///< the backup's moment, whole or rebuilt from the other files in the same way
+    FromEarlier, ///< the moment before the backup's, whole or rebuilt in the same way
+    Mixed, ///< no file's moment can be had whole: each value from the newest file that holds it, else its defaults
+    Fresh, ///< nothing of the game could be read: a new game
 };
 
 struct SaveMoment {
     SaveOutcome outcome = SaveOutcome::New;
     SavedValues values;
-    std::vector<std::string> fromBackup; ///< the keys that the backup gave where the file was chosen
-    std::vector<std::string> lost;       ///< the keys that neither file held whole, and that start from their defaults
-    /// Keys from the backup, or lost, beside newer keys where rewards land, so that they may show as still to be had a
-    /// reward that has been given since: nothing in them may pay again.
+    /// The keys that an older file gave than the one whose moment was taken; in a mix, than the file.
+    std::vector<std::string> fromBackup;
+    std::vector<std::string> lost; ///< the keys that no file held whole, and that start from their defaults
+    /// Keys from an older file, or lost, beside newer keys where rewards land, so that they may show as still to be had
+    /// a reward that has been given since: nothing in them may pay again.
     std::vector<std::string> older;
-    std::optional<std::time_t> backupTime; ///< of a backup that was read
-    bool fileSetAside = false;   ///< the file was damaged or passed over, and must be kept aside before it's replaced
-    bool backupSetAside = false; ///< the backup was damaged, and is kept aside when a whole file takes its place
+    /// When the oldest file that gave the moment or any of its values was written: the backup, or the one before.
+    std::optional<std::time_t> backupTime;
+    /// The moment taken is the one before the backup's, but the backup doesn't show that it followed it: it may be a
+    /// copy of any age, left where a build that kept two files played since, and the player is told its date.
+    bool placeUnknown = false;
+    std::array<SaveCandidate::Kind, SaveFiles> kinds{}; ///< of the files as they were read
+    /// A file that was damaged or passed over, and is kept aside before it's replaced or rotated.
+    std::array<bool, SaveFiles> setAside{};
 };
 
-/// The newest whole moment (the file's, else the file's put together again), else the older one, else a mix of what
-/// reads. The file is always the newer of the two: the backup is what the file replaced.
-SaveMoment ChooseMoment(const SaveCandidate& file, const SaveCandidate& backup, const SaveSchema& schema);
+/// The newest moment that can be had whole (the file's, else the file's put together again from values that its own
+/// checksums prove), else the same of each older file in turn, else a mix of what reads. The files are newest first:
+/// each is what the one before it replaced.
+SaveMoment ChooseMoment(std::span<const SaveCandidate> files, const SaveSchema& schema);
 
 } // namespace Engine

@@ -35,21 +35,27 @@ public:
     /// Reads both files and takes the moment to go on from. Nothing in the folder changes.
     LoadReport Load(const SaveSchema& schema)
     {
-        const SaveCandidate file = ReadSaveFile(folder.File(), schema);
-        const SaveCandidate backup = ReadSaveFile(folder.Backup(), schema);
-        for (const SaveCandidate* candidate : {&file, &backup})
-            if (candidate->kind == SaveCandidate::Kind::Damaged)
-                Log("can't read the save: {}", candidate->why);
-        LoadReport moment = ChooseMoment(file, backup, schema);
-        damage = {.file = moment.fileSetAside, .backup = moment.backupSetAside};
+        const auto files = ReadSaveFolder(folder.Path(), schema);
+        for (const SaveCandidate& candidate : files)
+            if (candidate.kind == SaveCandidate::Kind::Damaged)
+                Log("can't read the save: {}", candidate.why);
+        LoadReport moment = ChooseMoment(files, schema);
+        damage = {.file = moment.setAside[TheFile],
+                  .backup = moment.setAside[TheBackup],
+                  .earlier = moment.setAside[TheEarlier]};
+        atFile = files[TheFile].print;
+        atBackup = files[TheBackup].print;
 
         using enum SaveOutcome;
-        if (file.kind == SaveCandidate::Kind::Whole && moment.fileSetAside)
-            Log("{} lacks what its backup holds, and is passed over", folder.File().string());
+        for (size_t index = 0; index < SaveFiles; ++index)
+            if (files[index].kind == SaveCandidate::Kind::Whole && moment.setAside[index])
+                Log("{} is passed over for an older moment", SaveFileNames[index]);
         if (moment.outcome == Fresh)
             Log("there is no good backup: starting a fresh game");
         else if (moment.outcome == FromBackup)
             Log("continuing from the backup {}", folder.Backup().string());
+        else if (moment.outcome == FromEarlier)
+            Log("continuing from the file before the backup, {}", folder.Earlier().string());
         for (const std::string& key : moment.fromBackup)
             Log("{} is taken from the backup", key);
         for (const std::string& key : moment.lost)
@@ -68,7 +74,8 @@ public:
         if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             Report(writing.get());
         if (waiting && !writing.valid())
-            writing = std::async(std::launch::async, &Disk::Write, this, *std::exchange(waiting, std::nullopt), damage);
+            writing = std::async(std::launch::async, &Disk::Write, this, *std::exchange(waiting, std::nullopt), damage,
+                                 Follows());
     }
 
     void Finish()
@@ -76,26 +83,29 @@ public:
         if (writing.valid())
             Report(writing.get());
         if (waiting)
-            Report(Write(*std::exchange(waiting, std::nullopt), damage));
+            Report(Write(*std::exchange(waiting, std::nullopt), damage, Follows()));
     }
 
 private:
     struct Written {
         std::string message; ///< empty if the write worked
         int code = 0;
-        SaveFolder::Damage damage; ///< what the write was told of the files it replaced
-        bool placed = false;       ///< the new file took its name, whether or not the write worked
+        SaveFolder::Damage damage;     ///< what the write was told of the files it replaced
+        bool placed = false;           ///< the new file took its name, whether or not the write worked
+        bool rotated = false;          ///< the old file became the backup
+        std::optional<uint64_t> print; ///< of the new file
     };
 
     /// It runs on either thread, and touches only the folder. A damaged file is replaced without becoming the backup,
     /// which holds what the start may have taken from it until a whole file has been written.
-    Written Write(const Values& values, SaveFolder::Damage damaged)
+    Written Write(const Values& values, SaveFolder::Damage damaged, std::optional<uint64_t> follows)
     {
         try {
             if (whileWriting)
                 whileWriting();
-            folder.Write(SaveText(values), damaged);
-            return {.damage = damaged, .placed = true};
+            const std::string text = SaveText(values, follows);
+            const bool rotated = folder.Write(text, damaged);
+            return {.damage = damaged, .placed = true, .rotated = rotated, .print = FingerprintOf(text)};
         } catch (const WriteFailure& error) {
             return {error.what(), error.code, damaged, error.placed};
         } catch (const std::exception& error) {
@@ -103,12 +113,20 @@ private:
         }
     }
 
+    /// The moment that the next file follows: the one that will be at the backup's name.
+    std::optional<uint64_t> Follows() const { return damage.file ? atBackup : atFile; }
+
     void Report(Written outcome)
     {
         if (outcome.placed) {
-            // The damaged file has gone aside; once a whole file has become the backup, so has the damaged backup.
-            damage.file &= !outcome.damage.file;
-            damage.backup &= outcome.damage.file;
+            // What was damaged has gone aside as the files moved on: the file's, and the backup's once a whole file
+            // has taken its name; the one before, once the backup has.
+            const SaveFolder::Damage was = outcome.damage;
+            damage = was.file ? SaveFolder::Damage{.backup = was.backup, .earlier = was.earlier}
+                              : SaveFolder::Damage{.earlier = was.backup && was.earlier};
+            if (outcome.rotated)
+                atBackup = atFile;
+            atFile = outcome.print;
         }
         behind = !outcome.message.empty();
         failure = behind ? std::optional(outcome.code) : std::nullopt;
@@ -125,7 +143,8 @@ private:
     std::future<Written> writing;
     std::optional<int> failure;
     bool behind = false;
-    SaveFolder::Damage damage; ///< of the files as they were read, until writes have replaced them
+    SaveFolder::Damage damage;                ///< of the files as they were read, until writes have replaced them
+    std::optional<uint64_t> atFile, atBackup; ///< the fingerprints of the files at the two names
 };
 
 SettingStore::SettingStore(const std::filesystem::path& folder, SaveSchema schema, bool writesWait)

@@ -118,10 +118,13 @@ std::optional<std::string> SaveWatch::LoadNews() const
     case AsSaved: return std::nullopt;
     case Rebuilt: return dated ? Localize("Save partly restored", when) : Localize("Save partly unread");
     case FromBackup:
+    case FromEarlier:
         if (!dated)
             return Localize("Save partly unread");
-        return Localize(loaded.fileSetAside ? "Save restored" : "Save restored.Missing", when);
-    case Fresh: return Localize(loaded.fileSetAside && loaded.backupSetAside ? "Save lost" : "Save lost.One");
+        return Localize(loaded.setAside[Engine::TheFile] ? "Save restored" : "Save restored.Missing", when);
+    case Fresh:
+        return Localize(loaded.setAside[Engine::TheFile] && loaded.setAside[Engine::TheBackup] ? "Save lost"
+                                                                                               : "Save lost.One");
     case Mixed: {
         std::string news = !loaded.lost.empty()   ? Localize("Save partly lost", PartsOfTheSave(loaded.lost))
             : !loaded.fromBackup.empty() && dated ? Localize("Save mixed", PartsOfTheSave(loaded.fromBackup), when)
