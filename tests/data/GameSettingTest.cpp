@@ -149,7 +149,16 @@ TEST_F(SavedGame, DamageNeitherWipesNorStrandsAPlayer)
         store->Save();
     }
     Restart();
-    EXPECT_THAT(GameSetting::CurTaskData().DoingTasks, ElementsAre(1)) << "damaged in both files";
+    EXPECT_THAT(GameSetting::CurTaskData().DoingTasks, ElementsAre(2)) << "from the file before the backup";
+    EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::FromEarlier);
+
+    setting.reset();
+    for (const char* damage : {"!", "?", "#"}) {
+        store->SetString("TaskData", damage);
+        store->Save();
+    }
+    Restart();
+    EXPECT_THAT(GameSetting::CurTaskData().DoingTasks, ElementsAre(1)) << "damaged in all three files";
     EXPECT_THAT(store->Loaded().lost, ElementsAre("TaskData"));
 }
 

@@ -38,6 +38,23 @@ std::atomic<int> syncsInterrupted = 0;
 /// An errno value that locking fails with while it is set, as on a network folder.
 std::atomic<int> lockFails = 0;
 
+/// In a child that is to be killed halfway through a write: how many more steps of it are taken before the kill. A
+/// step is a call that changes the disk: a write, a sync, a link, a rename or an unlink.
+std::atomic<int> stepsBeforeKill = 0;
+
+void Step()
+{
+    if (stepsBeforeKill > 0 && --stepsBeforeKill == 0)
+        raise(SIGKILL);
+}
+
+/// The system's own call of that name, found once for each.
+template <class Call>
+Call System(const char* name)
+{
+    return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name));
+}
+
 } // namespace
 
 // These stand in for the system's own, so that what a disk or a signal rarely does can be had on any disk.
@@ -53,7 +70,36 @@ extern "C" int fsync(int descriptor)
         return -1;
     }
     static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    Step();
     return system(descriptor);
+}
+
+extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
+{
+    static const auto system = System<ssize_t (*)(int, const void*, size_t)>("write");
+    Step();
+    return system(descriptor, bytes, count);
+}
+
+extern "C" int rename(const char* from, const char* to)
+{
+    static const auto system = System<int (*)(const char*, const char*)>("rename");
+    Step();
+    return system(from, to);
+}
+
+extern "C" int link(const char* from, const char* to)
+{
+    static const auto system = System<int (*)(const char*, const char*)>("link");
+    Step();
+    return system(from, to);
+}
+
+extern "C" int unlink(const char* name)
+{
+    static const auto system = System<int (*)(const char*)>("unlink");
+    Step();
+    return system(name);
 }
 
 extern "C" int flock(int descriptor, int operation)
@@ -260,9 +306,56 @@ TEST_F(Settings, AWriteKilledAtAnyStepLeavesTheLatestWholeFileAndTheNextOneTidie
         std::set<std::string> left;
         for (const auto& entry : std::filesystem::directory_iterator(saves.path))
             left.insert(entry.path().filename());
-        EXPECT_THAT(left, testing::ElementsAre("settings.json", "settings.json.bak"));
+        EXPECT_THAT(left, testing::ElementsAre("settings.json", "settings.json.bak", "settings.json.prev"));
         EXPECT_EQ(SettingStore(saves.path).GetInt("gold"), 3);
         EXPECT_EQ(saves.Read("settings.json.bak"), moment.files.at(""));
+    }
+}
+
+// Real consecutive writes, each killed at one of its steps in turn: every kill leaves two whole moments at least, the
+// newest of them the last one written or the one that was being written, and the next start and write tidy up.
+TEST_F(Settings, AWriteKilledAtEveryStepLeavesTwoWholeMoments)
+{
+    for (int gold = 1; gold <= 3; ++gold)
+        SaveGold(gold);
+    bool finished = false;
+    for (int steps = 1; !finished; ++steps) {
+        SCOPED_TRACE(testing::Message() << "killed at step " << steps);
+        ScratchFolder saves;
+        for (const char* name : Engine::SaveFileNames)
+            saves.Write(name, folder.Read(name));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SettingStore store(saves.path);
+            store.SetInt("gold", 4);
+            stepsBeforeKill = steps;
+            _exit(store.Save() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        finished = WIFEXITED(status);
+        EXPECT_TRUE(finished || WTERMSIG(status) == SIGKILL);
+
+        std::set<int64_t> whole;
+        for (const Engine::SaveCandidate& file : Engine::ReadSaveFolder(saves.path, {}))
+            if (file.kind == Engine::SaveCandidate::Kind::Whole)
+                whole.insert(std::get<int64_t>(file.values.at("gold")));
+        EXPECT_GE(whole.size(), 2u);
+        std::optional<SettingStore> store;
+        EXPECT_EQ(LogOf([&] { store.emplace(saves.path); }), "") << "nothing is damaged";
+        const int gold = store->GetInt("gold");
+        EXPECT_EQ(gold, *whole.rbegin());
+        EXPECT_GE(gold, finished ? 4 : 3);
+        store->SetInt("gold", 5);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        std::set<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(saves.path))
+            left.insert(entry.path().filename());
+        EXPECT_THAT(left, testing::ElementsAre("settings.json", "settings.json.bak", "settings.json.prev"));
+        EXPECT_EQ(SettingStore(saves.path).GetInt("gold"), 5);
+        ASSERT_LT(steps, 50) << "a write takes a few steps";
     }
 }
 
@@ -573,8 +666,11 @@ TEST_F(Settings, TheChecksumListIsEvidenceAndItsDamageAloneCostsNoGoodValue)
         std::string record;            ///< what the record holds after the start
         std::vector<std::string> lost; ///< the keys that start from their defaults
         Engine::SaveOutcome outcome;
+        int gold = 5853;
     };
     using enum Engine::SaveOutcome;
+    // A value that the list names but that the file lacks is no damage of the list alone: the file's moment can't be
+    // had whole, and the backup's whole moment is taken over a mix.
     for (const Case& in : {
              Case{"the list cut short", WithChecksums(file, cut.substr(0, cut.size() / 2)), "new", {}, AsSaved},
              Case{"the list a number", WithChecksums(file, 7), "new", {}, AsSaved},
@@ -583,10 +679,11 @@ TEST_F(Settings, TheChecksumListIsEvidenceAndItsDamageAloneCostsNoGoodValue)
              Case{"an entry missing", listWith([](auto& sums) { sums.erase("gold"); }), "new", {}, AsSaved},
              Case{"an entry for a value that isn't there",
                   listWith([](auto& sums) { sums["ghost"] = "0123"; }),
-                  "new",
-                  {"ghost"},
-                  Mixed},
-             Case{"a value gone that the list names", Without(file, "record"), "old", {}, Mixed},
+                  "old",
+                  {},
+                  FromBackup,
+                  4853},
+             Case{"a value gone that the list names", Without(file, "record"), "old", {}, FromBackup, 4853},
              Case{"beside a later version's value",
                   [&] {
                       auto json = nlohmann::json::parse(file);
@@ -603,7 +700,7 @@ TEST_F(Settings, TheChecksumListIsEvidenceAndItsDamageAloneCostsNoGoodValue)
         saves.Write("settings.json.bak", backup);
         std::optional<SettingStore> store;
         LogOf([&] { store.emplace(saves.path); });
-        EXPECT_EQ(store->GetInt("gold"), 5853);
+        EXPECT_EQ(store->GetInt("gold"), in.gold);
         EXPECT_EQ(store->GetString("record"), in.record);
         EXPECT_EQ(store->Loaded().outcome, in.outcome);
         EXPECT_EQ(store->Loaded().lost, in.lost);
@@ -693,7 +790,7 @@ TEST_F(Settings, ABackupWithoutTheGameNeverWinsOverAFileThatHoldsSome)
     folder.Write("settings.json.bak", SaveOf({{"Setting.Language", std::string("English")}}));
     std::optional<SettingStore> store;
     LogOf([&] { store.emplace(folder.path, schema); });
-    EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::Mixed);
+    EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::Rebuilt) << "cut only in a value that it doesn't know";
     EXPECT_EQ(store->GetInt("gold"), 5);
 }
 
