@@ -88,8 +88,8 @@ protected:
     }
 
     /// Every record of the game as it stands after a start from these files, and what the start made of them.
-    std::pair<std::map<std::string_view, std::string>, SaveOutcome> StartFrom(
-        const std::array<std::string, Engine::SaveFiles>& files)
+    std::pair<std::map<std::string_view, std::string>, SaveOutcome>
+    StartFrom(const std::array<std::string, Engine::SaveFiles>& files)
     {
         Put(files);
         std::pair<std::map<std::string_view, std::string>, SaveOutcome> seen;
@@ -134,9 +134,9 @@ TEST_F(ThreeMoments, DamageToTheTwoNewestFilesGivesBackTheWholeMomentBeforeThem)
     for (const auto& build : builds)
         for (const auto& in : cases) {
             SCOPED_TRACE(fmt::format("{}: {}", build.what, in.what));
-            const auto [records, outcome] = StartFrom({Damaged(written[Engine::TheFile], in.file),
-                                                       Damaged(written[Engine::TheBackup], in.backup),
-                                                       build.made(written[Engine::TheEarlier])});
+            const auto [records, outcome] =
+                StartFrom({Damaged(written[Engine::TheFile], in.file), Damaged(written[Engine::TheBackup], in.backup),
+                           build.made(written[Engine::TheEarlier])});
             EXPECT_EQ(outcome, SaveOutcome::FromEarlier);
             EXPECT_THAT(Differ(records, earlier), testing::IsEmpty())
                 << "every record as the moment before the two was written";
@@ -159,9 +159,9 @@ TEST_F(ThreeMoments, ARecordThatAnotherFileHoldsAsWrittenRebuildsTheNewestMoment
     ASSERT_EQ(newestOutcome, SaveOutcome::AsSaved);
 
     // The companions and the first steps didn't change over the rounds, so every file holds the newest's.
-    const auto [records, outcome] = StartFrom({Damaged(written[Engine::TheFile], "RoleData"),
-                                               Damaged(written[Engine::TheBackup], "GuideData"),
-                                               written[Engine::TheEarlier]});
+    const auto [records, outcome] =
+        StartFrom({Damaged(written[Engine::TheFile], "RoleData"), Damaged(written[Engine::TheBackup], "GuideData"),
+                   written[Engine::TheEarlier]});
     EXPECT_EQ(outcome, SaveOutcome::Rebuilt);
     EXPECT_THAT(Differ(records, newest), testing::IsEmpty());
     ExpectLog([&] { game.reset(); });
@@ -185,8 +185,8 @@ TEST_F(ThreeMoments, ASecondDamagedStartOnTopOfAFirstStillFindsAWholeMoment)
     const auto [before, beforeOutcome] = StartFrom({"", "", now[Engine::TheEarlier]});
     ExpectLog([&] { game.reset(); });
 
-    const auto [records, outcome] = StartFrom(
-        {Damaged(now[Engine::TheFile], "UserData"), Damaged(now[Engine::TheBackup], "TaskData"), now[Engine::TheEarlier]});
+    const auto [records, outcome] = StartFrom({Damaged(now[Engine::TheFile], "UserData"),
+                                               Damaged(now[Engine::TheBackup], "TaskData"), now[Engine::TheEarlier]});
     EXPECT_EQ(outcome, SaveOutcome::FromEarlier);
     EXPECT_THAT(Differ(records, before), testing::IsEmpty());
     ExpectLog([&] { game.reset(); });

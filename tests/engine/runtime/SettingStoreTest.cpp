@@ -6,6 +6,7 @@
 #include "support/SaveFiles.h"
 #include "support/ScratchFolder.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -100,6 +101,29 @@ extern "C" int unlink(const char* name)
     static const auto system = System<int (*)(const char*)>("unlink");
     Step();
     return system(name);
+}
+
+/// An errno value that opening a folder to read its names fails with while it is set, as a failing disk would.
+std::atomic<int> listingFails = 0;
+
+extern "C" DIR* opendir(const char* name)
+{
+    static const auto system = reinterpret_cast<DIR* (*)(const char*)>(dlsym(RTLD_NEXT, "opendir"));
+    if (const int code = listingFails; code != 0) {
+        errno = code;
+        return nullptr;
+    }
+    return system(name);
+}
+
+extern "C" DIR* fdopendir(int descriptor)
+{
+    static const auto system = reinterpret_cast<DIR* (*)(int)>(dlsym(RTLD_NEXT, "fdopendir"));
+    if (const int code = listingFails; code != 0) {
+        errno = code;
+        return nullptr;
+    }
+    return system(descriptor);
 }
 
 extern "C" int flock(int descriptor, int operation)
@@ -861,4 +885,53 @@ TEST_F(Settings, TheLogSaysWhatIsDamagedWithoutRepeatingIt)
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);)
         EXPECT_LT(line.size(), 400u) << line;
+}
+
+// A leftover copy whose number has as many digits as a name can hold is no copy of ours: the next gets a name that can
+// be made, and every write goes on working.
+TEST_F(Settings, ALeftoverNameThatCantBeFollowedStopsNoWrite)
+{
+    const std::string longest = "settings.json.damaged-" + std::string(233, '9');
+    folder.Write(longest, "left over");
+    folder.Write("settings.json", "{\"gold\": 3");
+    SaveGold(4);
+    LogOf([&] { SaveGold(5); });
+    EXPECT_EQ(LoadGold(), 5);
+    EXPECT_TRUE(folder.Has("settings.json.damaged-1")) << "the damaged file is kept under a name that can be made";
+    EXPECT_EQ(folder.Read(longest), "left over") << "and what isn't ours is left alone";
+}
+
+// The folder taken away and made again while the game runs: the writes go to the new one, and so do the lock and the
+// syncs, so that a second copy of the game is kept out of it.
+TEST_F(Settings, AFolderMadeAnewWhileTheGameRunsIsTheOneThatIsLockedAndSynced)
+{
+    const auto saves = folder.path / "saves";
+    SettingStore store(saves);
+    store.SetInt("gold", 1);
+    ASSERT_TRUE(store.Save());
+    std::filesystem::rename(saves, folder.path / "gone");
+    std::filesystem::create_directory(saves);
+    store.SetInt("gold", 2);
+    EXPECT_THAT(LogOf([&] { EXPECT_TRUE(store.Save()); }), HasSubstr("was made anew"));
+    EXPECT_EQ(SettingStore(folder.path / "gone").GetInt("gold"), 1) << "the old folder is no longer locked";
+    EXPECT_THAT(ErrorOf([&] { SettingStore second(saves); }), HasSubstr("another copy"));
+    store.SetInt("gold", 3);
+    EXPECT_EQ(LogOf([&] { EXPECT_TRUE(store.Save()); }), "") << "said once";
+}
+
+// A failure to read the folder's names as the start tidies it is the save folder's fault, and leaves it unlocked.
+TEST_F(Settings, AFolderWhoseNamesCantBeReadIsRefusedAndLeftUnlocked)
+{
+    std::filesystem::create_directories(folder.path / "settings.json.probe"); // left in the way, to be set aside
+    listingFails = EIO;
+    std::optional<Engine::StopReason> reason;
+    try {
+        SettingStore store(folder.path);
+    } catch (const Engine::StopError& error) {
+        reason = error.reason;
+    }
+    listingFails = 0;
+    EXPECT_EQ(reason, Engine::StopReason::SaveFolder);
+    LogOf([&] { SaveGold(1); });
+    EXPECT_EQ(LoadGold(), 1) << "no descriptor was left holding the lock";
 }
