@@ -935,3 +935,46 @@ TEST_F(Settings, AFolderWhoseNamesCantBeReadIsRefusedAndLeftUnlocked)
     LogOf([&] { SaveGold(1); });
     EXPECT_EQ(LoadGold(), 1) << "no descriptor was left holding the lock";
 }
+
+// The file before the backup is the backup's own moment before only where the backup says so. A copy that an older
+// build left there, which kept two files and played on, is taken only with its place unknown, for the player to be told
+// its age.
+TEST_F(Settings, TheFileBeforeTheBackupKnowsItsPlace)
+{
+    const std::string earlier = SaveOf({{"gold", int64_t{1}}});
+    const auto followed = [&](int64_t gold) {
+        return Engine::SaveText({{"gold", gold}}, Engine::FingerprintOf(earlier));
+    };
+    const struct {
+        const char* what;
+        std::string backup;
+        bool placeUnknown;
+    } cases[] = {
+        {"a backup of this build that followed it", followed(2), false},
+        {"a backup of this build that followed another", Engine::SaveText({{"gold", int64_t{2}}}, 12345), true},
+        {"a backup of the build before", R"({"gold": 2, )", true},
+    };
+    for (const auto& in : cases) {
+        SCOPED_TRACE(in.what);
+        ScratchFolder saves;
+        saves.Write("settings.json", "{\"gold\": 3");
+        std::string damaged = in.backup; // its gold no longer what its list says, which still reads
+        damaged.replace(damaged.rfind('2'), 1, "7");
+        saves.Write("settings.json.bak", damaged);
+        saves.Write("settings.json.prev", earlier);
+        std::optional<SettingStore> store;
+        LogOf([&] { store.emplace(saves.path); });
+        EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::FromEarlier);
+        EXPECT_EQ(store->GetInt("gold"), 1);
+        EXPECT_EQ(store->Loaded().placeUnknown, in.placeUnknown);
+    }
+
+    // Each write says which moment it followed.
+    SaveGold(1);
+    SaveGold(2);
+    SaveGold(3);
+    const auto files = Engine::ReadSaveFolder(folder.path, {});
+    EXPECT_EQ(files[Engine::TheFile].follows, files[Engine::TheBackup].print);
+    EXPECT_EQ(files[Engine::TheBackup].follows, files[Engine::TheEarlier].print);
+    EXPECT_TRUE(files[Engine::TheFile].print.has_value());
+}
