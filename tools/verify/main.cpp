@@ -26,7 +26,7 @@ void Try(const std::function<void()>& action)
 
 void Verify(const fs::path& assets, const fs::path& scratch)
 {
-    for (const char* leftover : {"settings.json", "settings.json.bak"})
+    for (const char* leftover : Engine::SaveFileNames)
         fs::remove(scratch / leftover);
     Driver game({.saveFolder = scratch, .assetFolder = assets});
     game.Wait(2);
