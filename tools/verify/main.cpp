@@ -4,6 +4,7 @@
 #include "data/AssetRows.h"
 #include "drive/Driver.h"
 #include "engine/runtime/FormService.h"
+#include "engine/runtime/SaveMoment.h"
 #include "engine/runtime/TemplateService.h"
 #include "engine/scene/Stage.h"
 #include "framework/Shorthands.h"
