@@ -69,6 +69,14 @@ extern "C" int flock(int descriptor, int operation)
 namespace {
 
 struct Settings : testing::Test {
+    /// A test that stops halfway leaves no fault on for the tests after it.
+    void TearDown() override
+    {
+        folderSyncFails = 0;
+        syncsInterrupted = 0;
+        lockFails = 0;
+    }
+
     void SaveGold(int gold) const
     {
         SettingStore store(folder.path);
@@ -516,6 +524,35 @@ TEST_F(Settings, AFileCutShortGivesUpWhatComesBeforeTheDamage)
         EXPECT_FALSE(store->Has("c")) << "a value cut short is not a shorter value";
         EXPECT_THAT(store->Loaded().lost, testing::ElementsAre("c", "d", "volume"))
             << "the file still says what it held";
+    }
+}
+
+// Cut after every byte, a file gives exactly the values whose comma or closing brace was read: none more, as a number
+// cut short would be, and none less, as when the cut falls in the next key's name.
+TEST(SaveText, ACutFileGivesEachValueWhoseCommaOrBraceWasRead)
+{
+    const std::string whole = Engine::SaveText({{"a", int64_t{1234}},
+                                                {"b", std::string("b, \"whole\" }")},
+                                                {"c", true},
+                                                {"d", 0.25},
+                                                {"e", std::string("last")}});
+    // Written one value a line, each line's last character ends its value: the comma, or the brace after the last.
+    std::map<std::string, size_t> ends;
+    for (size_t line = whole.find('\n') + 1; whole.compare(line, 3, "  \"") == 0; line = whole.find('\n', line) + 1) {
+        const std::string key = whole.substr(line + 3, whole.find('"', line + 3) - line - 3);
+        const size_t end = whole.find('\n', line) - 1;
+        ends[key] = whole[end] == ',' ? end : whole.find('}', end);
+    }
+    ASSERT_EQ(ends.size(), 6u) << whole;
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        std::set<std::string> expected;
+        for (const auto& [key, end] : ends)
+            if (end < cut && key != Engine::ChecksumsKey)
+                expected.insert(key);
+        std::set<std::string> kept;
+        for (const auto& [key, value] : Engine::ReadSaveText(whole.substr(0, cut), {}).values)
+            kept.insert(key);
+        EXPECT_EQ(kept, expected) << "cut after " << whole.substr(0, cut);
     }
 }
 
