@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 namespace Lumbrook {
 
 namespace fs = std::filesystem;
@@ -48,8 +50,8 @@ void GameTest::Launch()
 {
     game.reset();
     if (!settings.empty()) {
-        folder.Write("settings.json", nlohmann::json(settings).dump());
-        fs::remove(folder.path / "settings.json.bak"); // the given save is all there is
+        std::ofstream(options.saveFolder / "settings.json") << nlohmann::json(settings).dump();
+        fs::remove(options.saveFolder / "settings.json.bak"); // the given save is all there is
     }
     game.emplace(options);
     WaitForScene();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "support/Faults.h"
+#include "support/FileSizeLimit.h"
 #include "support/FullDisk.h"
 #include "support/SaveFiles.h"
 #include "support/ScratchFolder.h"
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -87,11 +89,13 @@ struct Settings : testing::Test {
     int LoadGold() const { return SettingStore(folder.path).GetInt("gold", -1); }
 
     /// Runs frames until the file holds the text; false if it never does.
-    bool RunUntilWritten(SettingStore& store, std::string_view text, double frameSeconds) const
+    bool RunUntilWritten(SettingStore& store, std::string_view text, double frameSeconds,
+                         const std::filesystem::path& file = {}) const
     {
+        const std::filesystem::path written = file.empty() ? folder.path / "settings.json" : file;
         for (int frame = 0; frame < 20'000; ++frame, usleep(1000)) {
             store.Update(frameSeconds);
-            if (folder.Has("settings.json") && folder.Read("settings.json").find(text) != std::string::npos)
+            if (std::filesystem::exists(written) && Engine::ReadFile(written).find(text) != std::string::npos)
                 return true;
         }
         return false;
@@ -207,25 +211,41 @@ TEST_F(Settings, WithNoGoodBackupTheGameStartsFreshAndSaysSo)
     EXPECT_EQ(folder.Read("settings.json.damaged-1") + folder.Read("settings.json.damaged-2"), "onetwo");
 }
 
-TEST_F(Settings, AFullDiskLeavesTheOldFileAndTheWriteIsTriedAgain)
+// Whether the disk is full or the file may grow no larger, the old file stays, and the write is tried again until it
+// works.
+TEST_F(Settings, AWriteThatFindsNoRoomLeavesTheOldFileAndIsTriedAgain)
 {
-    SaveGold(1);
-    const std::string before = folder.Read("settings.json");
-    SettingStore store(folder.path);
-    store.SetString("padding", std::string(10'000, 'x'));
+    for (const int error : {EFBIG, ENOSPC}) {
+        SCOPED_TRACE(std::strerror(error));
+        FullDisk disk;
+        {
+            SettingStore first(disk.path);
+            first.SetInt("gold", 1);
+            ASSERT_TRUE(first.Save());
+        }
+        const std::filesystem::path file = disk.path / "settings.json";
+        const std::string before = Engine::ReadFile(file);
+        SettingStore store(disk.path);
+        store.SetString("padding", std::string(10'000, 'x'));
 
-    const std::string log = LogOf([&] {
-        const FullDisk full(4096);
-        EXPECT_FALSE(store.Save());
-        EXPECT_FALSE(store.Save());
-    });
-    EXPECT_THAT(log, HasSubstr("can't save"));
-    EXPECT_EQ(store.SaveFailure(), EFBIG);
-    EXPECT_EQ(folder.Read("settings.json"), before);
-    EXPECT_FALSE(folder.Has("settings.json.tmp"));
-    EXPECT_TRUE(RunUntilWritten(store, "padding", 5));
-    EXPECT_TRUE(store.Save());
-    EXPECT_EQ(store.SaveFailure(), std::nullopt);
+        const std::string log = LogOf([&] {
+            std::optional<FileSizeLimit> limit;
+            if (error == EFBIG)
+                limit.emplace(4096);
+            else
+                disk.Fill();
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Save());
+        });
+        EXPECT_THAT(log, HasSubstr("can't save"));
+        EXPECT_EQ(store.SaveFailure(), error);
+        EXPECT_EQ(Engine::ReadFile(file), before);
+        EXPECT_FALSE(std::filesystem::exists(disk.path / "settings.json.tmp"));
+        disk.MakeRoom();
+        EXPECT_TRUE(RunUntilWritten(store, "padding", 5, file));
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(store.SaveFailure(), std::nullopt);
+    }
 }
 
 TEST_F(Settings, ASaveFolderThatCantBeUsedIsRefusedAtTheStart)
