@@ -9,6 +9,7 @@
 #include "forms/system/SaveWatch.h"
 #include "framework/Game.h"
 #include "support/BoardTest.h"
+#include "support/FileSizeLimit.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/SaveFiles.h"
@@ -291,51 +292,71 @@ TEST_F(SaveNoticeTest, EveryRecordDamagedAloneComesBackWholeFromTheBackup)
     EXPECT_GE(records, 12) << "the played save holds most records";
 }
 
+// A disk that is full and a file that may grow no larger, each said in its own words.
 TEST_F(SaveNoticeTest, ASaveThatFailsIsShownUntilOneWorksAgainInEitherLanguage)
 {
-    for (const auto& [language, reason] :
-         {std::pair{"English",
-                    "Your progress can't be saved right now (the save is larger than this system lets a file "
-                    "be). The game keeps trying."},
-          std::pair{"ChineseSimplified", "现在无法保存进度（存档超出了系统允许的文件大小）。游戏会一直重试。"}}) {
-        Given("Setting.Language", language);
+    struct Case {
+        int error;
+        const char* language;
+        const char* reason;
+    };
+    for (const Case& in : {
+             Case{ENOSPC, "English",
+                  "Your progress can't be saved right now (the disk is full). The game keeps trying."},
+             Case{ENOSPC, "ChineseSimplified", "现在无法保存进度（磁盘已满）。游戏会一直重试。"},
+             Case{EFBIG, "English",
+                  "Your progress can't be saved right now (the save is larger than this system lets a file be). The "
+                  "game keeps trying."},
+             Case{EFBIG, "ChineseSimplified", "现在无法保存进度（存档超出了系统允许的文件大小）。游戏会一直重试。"},
+         }) {
+        SCOPED_TRACE(in.reason);
+        FullDisk disk;
+        options.saveFolder = disk.path;
+        Given("Setting.Language", in.language);
         Launch();
         EXPECT_EQ(Banner(), "");
         {
-            const FullDisk full(64);
+            std::optional<FileSizeLimit> limit;
+            if (in.error == EFBIG)
+                limit.emplace(64);
+            else
+                disk.Fill();
             ExpectLog([&] {
                 Game::Setting().SetInt("Probe", 1);
-                WaitForTheDisk([&] { return Banner() == reason; });
+                WaitForTheDisk([&] { return Banner() == in.reason; });
             });
-            EXPECT_EQ(Banner(), reason);
+            EXPECT_EQ(Banner(), in.reason);
+            EXPECT_EQ(Game::Setting().SaveFailure(), in.error);
             game->Wait(30);
-            EXPECT_EQ(Banner(), reason) << "it stays while the trouble lasts";
+            EXPECT_EQ(Banner(), in.reason) << "it stays while the trouble lasts";
+            disk.MakeRoom();
         }
         WaitForTheDisk([] { return Banner().empty(); });
         EXPECT_EQ(Banner(), "");
-        EXPECT_THAT(folder.Read("settings.json"), HasSubstr("Probe"));
+        EXPECT_THAT(ReadFile(disk.path / "settings.json"), HasSubstr("Probe"));
+        game.reset();
     }
 }
 
 // While the disk refuses writes, a purchase is made and the language changed, which restarts the game. It goes on in
 // the new language with everything kept, as the panel says, the banner stays, and all of it reaches the disk as soon
-// as saving works: whether the disk is full or the folder has gone.
+// as saving works: whether the save may grow no larger or the folder has gone.
 TEST_F(SaveNoticeTest, ARestartWhileSavingFailsKeepsTheProgress)
 {
-    constexpr auto Full = "现在无法保存进度（存档超出了系统允许的文件大小）。游戏会一直重试。";
+    constexpr auto TooLarge = "现在无法保存进度（存档超出了系统允许的文件大小）。游戏会一直重试。";
     constexpr auto Gone = "现在无法保存进度（存档文件夹不见了）。游戏会一直重试。";
     const std::filesystem::path away = folder.path.string() + "-away";
     for (const bool gone : {false, true}) {
-        SCOPED_TRACE(gone ? "the folder gone" : "the disk full");
+        SCOPED_TRACE(gone ? "the folder gone" : "past a file-size limit");
         Given("Setting.Language", "English");
         Launch();
         ExpectLog([&] {
             {
-                std::optional<FullDisk> full;
+                std::optional<FileSizeLimit> limit;
                 if (gone)
                     std::filesystem::rename(folder.path, away);
                 else
-                    full.emplace(64);
+                    limit.emplace(64);
                 GameSetting::CurUserData().Gold = 4321; // as a purchase would
                 GameSetting::SaveUser(true);
                 WaitForTheDisk([] { return !Banner().empty(); });
@@ -345,8 +366,8 @@ TEST_F(SaveNoticeTest, ARestartWhileSavingFailsKeepsTheProgress)
                 WaitForScene();
                 EXPECT_EQ(Driver::ProcedureName(), "ProcedureMain");
                 EXPECT_TRUE(Shows("4321"));
-                WaitForTheDisk([&] { return Banner() == (gone ? Gone : Full); });
-                EXPECT_EQ(Banner(), gone ? Gone : Full) << "the banner stays, in the new language";
+                WaitForTheDisk([&] { return Banner() == (gone ? Gone : TooLarge); });
+                EXPECT_EQ(Banner(), gone ? Gone : TooLarge) << "the banner stays, in the new language";
                 if (gone)
                     std::filesystem::rename(away, folder.path);
             }
@@ -370,7 +391,7 @@ TEST_F(SaveNoticeTest, ATapPutsTheBannerAwayUntilTheCauseChanges)
     };
     ExpectLog([&] {
         {
-            const FullDisk full(64);
+            const FileSizeLimit limit(64);
             Game::Setting().SetInt("Probe", 1);
             WaitForTheDisk([] { return !Banner().empty(); });
             tap();
@@ -390,7 +411,7 @@ TEST_F(SaveNoticeTest, ATapPutsTheBannerAwayUntilTheCauseChanges)
         }
         WaitForTheDisk([] { return !Game::Setting().SaveFailure(); });
         EXPECT_THAT(folder.Read("settings.json"), HasSubstr("Probe"));
-        const FullDisk full(64);
+        const FileSizeLimit limit(64);
         Game::Setting().SetInt("Probe", 4);
         WaitForTheDisk([] { return !Banner().empty(); });
         EXPECT_THAT(Banner(), HasSubstr("larger than this system lets a file be"))
@@ -451,7 +472,7 @@ TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
         Open({{0, 0, Seed + 2}, {0, 1, SlowChest}, {0, 2, Stone}});
         ASSERT_TRUE(game->CanClick("GameForm/…/MainCard/…/DoneBtn"));
         ExpectLog([&] {
-            const FullDisk full(64);
+            const FileSizeLimit limit(64);
             Game::Setting().SetInt("Probe", 1);
             WaitForTheDisk(*game, [] { return !Banner().empty(); });
             ASSERT_THAT(Banner(), HasSubstr("larger than this system lets a file be"));

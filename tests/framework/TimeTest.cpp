@@ -37,6 +37,10 @@ TEST(TimeUtilityTest, CountsFromTheYearOneAndFormatsDurations)
     EXPECT_EQ(TimeUtility::SecToMinSec(3600), "60:00");
     EXPECT_EQ(TimeUtility::SecToHour(3661), "01:01:01");
     EXPECT_EQ(TimeUtility::SecToHourString(90000), "1d 1h");
+    for (const auto& [seconds, text] :
+         {std::pair{3599, "59:59"}, std::pair{3600, "01:00:00"}, std::pair{86399, "23:59:59"},
+          std::pair{86400, "1d 0h"}, std::pair{88760 * 60 + 33, "61d 15h"}})
+        EXPECT_EQ(TimeUtility::SecToCountdown(seconds), text) << seconds;
 }
 
 using TimeTest = GameTest;

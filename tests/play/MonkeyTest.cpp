@@ -1,6 +1,10 @@
 #include "monkey/Monkey.h"
 
 #include "engine/core/Strings.h"
+#include "engine/desktop/Display.h"
+#include "engine/scene/Stage.h"
+#include "support/Environment.h"
+#include "support/Faults.h"
 #include "support/GameTest.h"
 
 namespace Lumbrook {
@@ -23,6 +27,21 @@ TEST_P(MonkeyTest, RandomInputBreaksNothing)
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values("new", "midway", "finished"),
                          [](const auto& info) { return info.param; });
+
+// With no GL, as the driver draws under SDL_VIDEODRIVER=dummy, each renderer passed over is named, and is no fault of
+// the game's for the monkey to stop at.
+struct MonkeyDrawingTest : GameTest { };
+
+TEST_F(MonkeyDrawingTest, ARendererPassedOverIsNoComplaint)
+{
+    const Environment noGl({std::pair{"SDL_VIDEODRIVER", "dummy"}});
+    Monkey monkey(options);
+    size_t drawn = 0;
+    monkey.watch = [&](Driver& game) { drawn += game.Screen().Build(The<Stage>()).Batches().size(); };
+    const std::string log = LogOf([&] { EXPECT_EQ(ErrorOf([&] { monkey.Play(100); }), ""); });
+    EXPECT_THAT(log, testing::HasSubstr("can't draw with opengl"));
+    EXPECT_GT(drawn, 0u);
+}
 
 struct MonkeyScriptTest : GameTest { };
 

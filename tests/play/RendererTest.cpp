@@ -1,36 +1,13 @@
 // The same play drawn by each of the renderers that the driver can draw with, as docs/driver.md names them.
 
 #include "assets/art/Bitmap.h"
+#include "support/Environment.h"
 #include "support/GameTest.h"
-
-#include <cstdlib>
 
 namespace Lumbrook {
 namespace {
 
 using testing::HasSubstr;
-
-/// Sets variables of the environment for as long as it lives.
-class Environment {
-public:
-    explicit Environment(const std::vector<std::pair<std::string, std::string>>& settings)
-    {
-        for (const auto& [name, value] : settings) {
-            const char* before = std::getenv(name.c_str());
-            saved.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-            setenv(name.c_str(), value.c_str(), 1);
-        }
-    }
-    Environment(const Environment&) = delete;
-    ~Environment()
-    {
-        for (const auto& [name, value] : saved)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-};
 
 /// How far apart two pictures are, in squares of 16 pixels a side, whose averages sampling alone moves little.
 struct Difference {

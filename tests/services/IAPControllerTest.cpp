@@ -4,7 +4,7 @@
 #include "services/EventTrack.h"
 #include "services/ScriptedServices.h"
 #include "support/Faults.h"
-#include "support/FullDisk.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -65,7 +65,7 @@ TEST_F(Purchases, OneIsCompletedOnlyAfterItsRewardIsOnDisk)
     EXPECT_THAT(store.charges, ElementsAre(Pack));
 
     {
-        const FullDisk full(16);
+        const FileSizeLimit limit(16);
         LogOf([&] { Deliver("a"); });
         scheduler->Update(10);
         EXPECT_THAT(results, ElementsAre(true));

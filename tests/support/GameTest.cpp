@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 namespace Lumbrook {
 
 namespace fs = std::filesystem;
@@ -48,9 +50,9 @@ void GameTest::Launch()
 {
     game.reset();
     if (!settings.empty()) {
-        folder.Write("settings.json", nlohmann::json(settings).dump());
+        std::ofstream(options.saveFolder / "settings.json") << nlohmann::json(settings).dump();
         for (const char* older : {"settings.json.bak", "settings.json.prev"})
-            fs::remove(folder.path / older); // the given save is all there is
+            fs::remove(options.saveFolder / older); // the given save is all there is
     }
     game.emplace(options);
     WaitForScene();

@@ -40,14 +40,21 @@ public:
     std::string subject;
 };
 
-/// How many lines have been logged. A healthy run logs none.
+/// How many complaints have been logged. A healthy run logs none.
 inline std::atomic<int> loggedLines = 0;
 
-/// Writes one line to standard error.
+/// Writes one line to standard error, a complaint.
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args)
 {
     ++loggedLines;
+    std::fprintf(stderr, "lumbrook: %s\n", fmt::format(format, std::forward<Args>(args)...).c_str());
+}
+
+/// Writes one line to standard error about what this machine can't do, which the game works around: no complaint.
+template <class... Args>
+void Note(fmt::format_string<Args...> format, Args&&... args)
+{
     std::fprintf(stderr, "lumbrook: %s\n", fmt::format(format, std::forward<Args>(args)...).c_str());
 }
 

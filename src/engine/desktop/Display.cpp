@@ -98,7 +98,7 @@ Sdl::Owned<SDL_Window> OpenWindow(const Display::Options& options)
             const std::string why = SDL_GetError();
             for (const Renderer& renderer : renderers)
                 if (DrawsWithGl(renderer))
-                    Log("can't draw with {}: {}", renderer.name, why);
+                    Note("can't draw with {}: {}", renderer.name, why);
         }
     }
     if (!window)
@@ -123,7 +123,7 @@ Sdl::Owned<SDL_Renderer> OpenRenderer(SDL_Window& window, const Display::Options
             SDL_ShowWindow(&window);
             return made;
         }
-        Log("can't draw with {}: {}", renderer.name, made ? "it can't draw into a texture" : SDL_GetError());
+        Note("can't draw with {}: {}", renderer.name, made ? "it can't draw into a texture" : SDL_GetError());
     }
     throw Error("could not draw in the window: no renderer can");
 }

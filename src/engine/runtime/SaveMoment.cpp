@@ -68,6 +68,9 @@ public:
     bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override
     {
         why = error.what();
+        // Only a comma leads to a key after a value, so the value before a key that is cut short or spoiled is whole.
+        if (depth == 1 && why.find("while parsing object key") != std::string::npos)
+            Commit();
         pending.reset();
         return false;
     }

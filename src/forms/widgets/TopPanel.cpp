@@ -83,7 +83,7 @@ void TopPanel::ShowEnergyTime()
 
 void TopPanel::ShowInfiniteTime()
 {
-    InfinityTimeText.SetText(TimeUtility::SecToMinSec(GameMain::MainUseDataManager().GetInfiniteEnergyTime()));
+    InfinityTimeText.SetText(TimeUtility::SecToCountdown(GameMain::MainUseDataManager().GetInfiniteEnergyTime()));
 }
 
 void TopPanel::OpenLevelUpForm()

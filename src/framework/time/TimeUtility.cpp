@@ -62,4 +62,11 @@ std::string SecToHourString(int64_t secs)
     return fmt::format("{}d {}h", secs / SecondsPerDay, secs % SecondsPerDay / Hour);
 }
 
+std::string SecToCountdown(int64_t secs)
+{
+    if (secs >= SecondsPerDay)
+        return SecToHourString(secs);
+    return secs >= Hour ? SecToHour(secs) : SecToMinSec(secs);
+}
+
 } // namespace Pellfold::TimeUtility

@@ -19,5 +19,7 @@ std::string SecToTime(int secs);           ///< 75:05
 std::string SecToMinSec(int64_t secs);     ///< 75:05
 std::string SecToHour(int64_t secs);       ///< 01:15:05
 std::string SecToHourString(int64_t secs); ///< 2d 5h
+/// A countdown that may run for days, read as the game's other timers of its length: 45:05, 05:12:30, 2d 5h.
+std::string SecToCountdown(int64_t secs);
 
 } // namespace Pellfold::TimeUtility

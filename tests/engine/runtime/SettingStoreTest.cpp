@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "support/Faults.h"
+#include "support/FileSizeLimit.h"
 #include "support/FullDisk.h"
 #include "support/SaveFiles.h"
 #include "support/ScratchFolder.h"
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -139,6 +141,14 @@ extern "C" int flock(int descriptor, int operation)
 namespace {
 
 struct Settings : testing::Test {
+    /// A test that stops halfway leaves no fault on for the tests after it.
+    void TearDown() override
+    {
+        folderSyncFails = 0;
+        syncsInterrupted = 0;
+        lockFails = 0;
+    }
+
     void SaveGold(int gold) const
     {
         SettingStore store(folder.path);
@@ -149,11 +159,13 @@ struct Settings : testing::Test {
     int LoadGold() const { return SettingStore(folder.path).GetInt("gold", -1); }
 
     /// Runs frames until the file holds the text; false if it never does.
-    bool RunUntilWritten(SettingStore& store, std::string_view text, double frameSeconds) const
+    bool RunUntilWritten(SettingStore& store, std::string_view text, double frameSeconds,
+                         const std::filesystem::path& file = {}) const
     {
+        const std::filesystem::path written = file.empty() ? folder.path / "settings.json" : file;
         for (int frame = 0; frame < 20'000; ++frame, usleep(1000)) {
             store.Update(frameSeconds);
-            if (folder.Has("settings.json") && folder.Read("settings.json").find(text) != std::string::npos)
+            if (std::filesystem::exists(written) && Engine::ReadFile(written).find(text) != std::string::npos)
                 return true;
         }
         return false;
@@ -269,25 +281,41 @@ TEST_F(Settings, WithNoGoodBackupTheGameStartsFreshAndSaysSo)
     EXPECT_EQ(folder.Read("settings.json.damaged-1") + folder.Read("settings.json.damaged-2"), "onetwo");
 }
 
-TEST_F(Settings, AFullDiskLeavesTheOldFileAndTheWriteIsTriedAgain)
+// Whether the disk is full or the file may grow no larger, the old file stays, and the write is tried again until it
+// works.
+TEST_F(Settings, AWriteThatFindsNoRoomLeavesTheOldFileAndIsTriedAgain)
 {
-    SaveGold(1);
-    const std::string before = folder.Read("settings.json");
-    SettingStore store(folder.path);
-    store.SetString("padding", std::string(10'000, 'x'));
+    for (const int error : {EFBIG, ENOSPC}) {
+        SCOPED_TRACE(std::strerror(error));
+        FullDisk disk;
+        {
+            SettingStore first(disk.path);
+            first.SetInt("gold", 1);
+            ASSERT_TRUE(first.Save());
+        }
+        const std::filesystem::path file = disk.path / "settings.json";
+        const std::string before = Engine::ReadFile(file);
+        SettingStore store(disk.path);
+        store.SetString("padding", std::string(10'000, 'x'));
 
-    const std::string log = LogOf([&] {
-        const FullDisk full(4096);
-        EXPECT_FALSE(store.Save());
-        EXPECT_FALSE(store.Save());
-    });
-    EXPECT_THAT(log, HasSubstr("can't save"));
-    EXPECT_EQ(store.SaveFailure(), EFBIG);
-    EXPECT_EQ(folder.Read("settings.json"), before);
-    EXPECT_FALSE(folder.Has("settings.json.tmp"));
-    EXPECT_TRUE(RunUntilWritten(store, "padding", 5));
-    EXPECT_TRUE(store.Save());
-    EXPECT_EQ(store.SaveFailure(), std::nullopt);
+        const std::string log = LogOf([&] {
+            std::optional<FileSizeLimit> limit;
+            if (error == EFBIG)
+                limit.emplace(4096);
+            else
+                disk.Fill();
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Save());
+        });
+        EXPECT_THAT(log, HasSubstr("can't save"));
+        EXPECT_EQ(store.SaveFailure(), error);
+        EXPECT_EQ(Engine::ReadFile(file), before);
+        EXPECT_FALSE(std::filesystem::exists(disk.path / "settings.json.tmp"));
+        disk.MakeRoom();
+        EXPECT_TRUE(RunUntilWritten(store, "padding", 5, file));
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(store.SaveFailure(), std::nullopt);
+    }
 }
 
 TEST_F(Settings, ASaveFolderThatCantBeUsedIsRefusedAtTheStart)
@@ -633,6 +661,35 @@ TEST_F(Settings, AFileCutShortGivesUpWhatComesBeforeTheDamage)
         EXPECT_FALSE(store->Has("c")) << "a value cut short is not a shorter value";
         EXPECT_THAT(store->Loaded().lost, testing::ElementsAre("c", "d", "volume"))
             << "the file still says what it held";
+    }
+}
+
+// Cut after every byte, a file gives exactly the values whose comma or closing brace was read: none more, as a number
+// cut short would be, and none less, as when the cut falls in the next key's name.
+TEST(SaveText, ACutFileGivesEachValueWhoseCommaOrBraceWasRead)
+{
+    const std::string whole = Engine::SaveText({{"a", int64_t{1234}},
+                                                {"b", std::string("b, \"whole\" }")},
+                                                {"c", true},
+                                                {"d", 0.25},
+                                                {"e", std::string("last")}});
+    // Written one value a line, each line's last character ends its value: the comma, or the brace after the last.
+    std::map<std::string, size_t> ends;
+    for (size_t line = whole.find('\n') + 1; whole.compare(line, 3, "  \"") == 0; line = whole.find('\n', line) + 1) {
+        const std::string key = whole.substr(line + 3, whole.find('"', line + 3) - line - 3);
+        const size_t end = whole.find('\n', line) - 1;
+        ends[key] = whole[end] == ',' ? end : whole.find('}', end);
+    }
+    ASSERT_EQ(ends.size(), 6u) << whole;
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        std::set<std::string> expected;
+        for (const auto& [key, end] : ends)
+            if (end < cut && key != Engine::ChecksumsKey)
+                expected.insert(key);
+        std::set<std::string> kept;
+        for (const auto& [key, value] : Engine::ReadSaveText(whole.substr(0, cut), {}).values)
+            kept.insert(key);
+        EXPECT_EQ(kept, expected) << "cut after " << whole.substr(0, cut);
     }
 }
 

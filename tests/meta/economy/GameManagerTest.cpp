@@ -107,6 +107,16 @@ TEST_F(Economy, InfiniteEnergyAddsUpSurvivesARestartAndEnds)
     EXPECT_FALSE(Daily().HasInfiniteEnergy());
 }
 
+// Weeks of it read in days and hours, as the shop's and the events' timers do.
+TEST_F(Economy, TheUnlimitedEnergyTimerReadsAsTheOtherTimersOfItsLength)
+{
+    Launch();
+    Daily().AddInfiniteEnergy(88760 * 60 + 33);
+    Relaunch();
+    game->Wait(1.5);
+    EXPECT_TRUE(Shows("61d 15h"));
+}
+
 TEST_F(Economy, SpendingIsAllOrNothingAndAFullPurseDoesNotWrapRound)
 {
     GivenPlayer({.Gold = 10, .Diamond = 3});
