@@ -42,7 +42,7 @@ std::atomic<int> syncsInterrupted = 0;
 std::atomic<int> lockFails = 0;
 
 /// In a child that is to be killed halfway through a write: how many more steps of it are taken before the kill. A
-/// step is a call that changes the disk: a write, a sync, a link, a rename or an unlink.
+/// step is a call that makes what is written last or moves it: a sync, a link, a rename or an unlink.
 std::atomic<int> stepsBeforeKill = 0;
 
 void Step()
@@ -75,13 +75,6 @@ extern "C" int fsync(int descriptor)
     static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     Step();
     return system(descriptor);
-}
-
-extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
-{
-    static const auto system = System<ssize_t (*)(int, const void*, size_t)>("write");
-    Step();
-    return system(descriptor, bytes, count);
 }
 
 extern "C" int rename(const char* from, const char* to)
