@@ -224,6 +224,7 @@ bool SaveFolder::Write(std::string_view text, Damage damage)
         Sync();
     } catch (WriteFailure& failure) {
         failure.placed = true; // the new file has its name, though the name may not last a crash
+        failure.rotated = rotates;
         throw;
     }
     return rotates;

@@ -17,7 +17,8 @@ class WriteFailure : public Error {
 public:
     WriteFailure(int code, const std::filesystem::path& path);
     int code;
-    bool placed = false; ///< the new file had taken its name when the write failed
+    bool placed = false;  ///< the new file had taken its name when the write failed
+    bool rotated = false; ///< and the old file had become the backup
 };
 
 /// A file descriptor that is closed however its owner ends.

@@ -32,7 +32,7 @@ public:
     /// The reason of the latest write, if it failed.
     std::optional<int> Failure() const { return failure; }
 
-    /// Reads both files and takes the moment to go on from. Nothing in the folder changes.
+    /// Reads the three files and takes the moment to go on from. Nothing in the folder changes.
     LoadReport Load(const SaveSchema& schema)
     {
         const auto files = ReadSaveFolder(folder.Path(), schema);
@@ -100,14 +100,14 @@ private:
     /// which holds what the start may have taken from it until a whole file has been written.
     Written Write(const Values& values, SaveFolder::Damage damaged, std::optional<uint64_t> follows)
     {
+        const std::string text = SaveText(values, follows);
         try {
             if (whileWriting)
                 whileWriting();
-            const std::string text = SaveText(values, follows);
             const bool rotated = folder.Write(text, damaged);
             return {.damage = damaged, .placed = true, .rotated = rotated, .print = FingerprintOf(text)};
         } catch (const WriteFailure& error) {
-            return {error.what(), error.code, damaged, error.placed};
+            return {error.what(), error.code, damaged, error.placed, error.rotated, FingerprintOf(text)};
         } catch (const std::exception& error) {
             return {error.what(), EIO, damaged};
         }
