@@ -130,9 +130,10 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
                      Damaged(Written(good, {{"PendingRewards", "[]"}, {"UserData", R"({"Gold":6000})"}}),
                              "PendingRewards"),
                      WithDamaged(Written(good, {{"PendingRewards", R"([{"Rewards":[{"x":1,"y":147}]}])"}}), "UserData"),
-                     "Part of your save was damaged and couldn't be restored, so these start afresh: rewards on their "
-                     "way to you. A copy is kept in the save folder.",
-                     "部分存档损坏了，无法恢复，以下内容将重新开始：正在发放的奖励。损坏的存档已另存在存档文件夹中。",
+                     "Part of your save was damaged; rewards on their way to you came back from its backup of TIME. "
+                     "What rewards on their way to you could have paid you since then counts as paid.",
+                     "部分存档损坏了；正在发放的奖励已从 TIME "
+                     "的备份中恢复。正在发放的奖励此后可能已发放的奖励，都算作已经领取。",
                      6000},
                  Case{"the daily rewards older than the wallet",
                       Damaged(
