@@ -2,6 +2,7 @@
 #include "framework/time/TimeUtility.h"
 #include "meta/economy/GameManager.h"
 #include "services/ScriptedServices.h"
+#include "support/SaveFiles.h"
 #include "support/ShopTest.h"
 
 #include <nlohmann/json.hpp>
@@ -252,6 +253,58 @@ TEST_F(PhoneShop, APackThatArrivesAfterTheShopHasClosedIsWrittenOutOnceBeforeItI
     Deliver("first");
     game->Wait(2);
     EXPECT_EQ(Player().Diamond, 129);
+}
+
+// A pack was bought and rewarded between the two files, and the store delivers it again, as it does until it hears
+// that the purchase is complete. Whichever of the two files the start takes the wallet from, and whichever the list of
+// purchases rewarded, the pack is in the wallet once: never twice, and never lost.
+TEST_F(PhoneShop, APackThatTheStoreDeliversAgainAfterADamagedStartIsRewardedOnce)
+{
+    using namespace SaveFiles;
+    Buy("Diamond/Pack2");
+    Deliver("first");
+    game->Quit();
+    const std::string before = folder.Read("settings.json");
+    GivenNewPlayer(); // from here on, the files are all there is
+    Launch();
+    store->listener.initialized();
+    OpenShop();
+    Buy("Diamond/Pack2");
+    Deliver("second");
+    ASSERT_EQ(Player().Diamond, 229);
+    game->Quit();
+    const std::string after = folder.Read("settings.json");
+    const std::string product = store->charges.back();
+
+    const struct {
+        const char* what;
+        const char* fileDamaged;
+        const char* backupDamaged;
+        bool backupOfTheBuildBefore;
+    } cases[] = {
+        {"the list of purchases older than the wallet", RewardedPurchasesKey, GameSetting::UserDataKey, false},
+        {"the same, beside a backup of the build before", RewardedPurchasesKey, GameSetting::UserDataKey, true},
+        {"the wallet older than the list of purchases", GameSetting::UserDataKey, RewardedPurchasesKey, false},
+    };
+    for (const auto& in : cases) {
+        SCOPED_TRACE(in.what);
+        game.reset();
+        folder.Write("settings.json", Damaged(after, in.fileDamaged));
+        const std::string backup = Damaged(before, in.backupDamaged);
+        folder.Write("settings.json.bak", in.backupOfTheBuildBefore ? OfTheBuildBefore(backup) : backup);
+        ExpectLog([&] {
+            Launch();
+            store->listener.initialized();
+            store->listener.purchased({product, "second"});
+            game->Wait(0.1);
+            OpenShop();
+            Buy("Diamond/Pack2");
+            game->Wait(1);
+        });
+        EXPECT_EQ(Player().Diamond, 229);
+        ExpectLog([&] { Relaunch(); });
+        EXPECT_EQ(Player().Diamond, 229) << "and at the next start";
+    }
 }
 
 TEST_F(PhoneShop, ALateGiftIsGrantedAndLeavesTheRotationEvenIfItWasReplacedMeanwhile)
