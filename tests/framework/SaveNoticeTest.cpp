@@ -194,6 +194,36 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
     }
 }
 
+// A later build writes settings that this one doesn't know, and a file whose checksums list one that it lacks lacks
+// nothing that this build knows: every setting is kept, nothing is called lost, and nothing is said.
+TEST_F(SaveNoticeTest, ALaterBuildsSettingThatTheFileLacksIsNoDamage)
+{
+    using namespace SaveFiles;
+    GivenNewPlayer();
+    Given("Setting.Language", "ChineseSimplified");
+    const std::string good = PlayedSave();
+    nlohmann::json sums = ChecksumsOf(good);
+    sums["Setting.LaterBuildsChoice"] = "0123456789abcdef";
+    folder.Write("settings.json", WithChecksums(good, sums.dump()));
+    folder.Write("settings.json.bak", good);
+    game.emplace(options);
+    WaitForScene();
+    game->Wait(1);
+    EXPECT_EQ(Game::Setting().Loaded().outcome, Engine::SaveOutcome::AsSaved);
+    EXPECT_THAT(Game::Setting().Loaded().lost, IsEmpty());
+    EXPECT_EQ(Banner(), "");
+    EXPECT_EQ(Game::Localization().language, Language::ChineseSimplified);
+    game->Quit();
+    const Engine::SavedValues kept = ValuesOf(folder.Read("settings.json"));
+    int settings = 0;
+    for (const auto& [key, value] : ValuesOf(good))
+        if (key.starts_with("Setting.")) {
+            ++settings;
+            EXPECT_EQ(kept.at(key), value) << key;
+        }
+    EXPECT_EQ(settings, 7);
+}
+
 // A kill leaves the folder as it is at that moment. Each moment of the first ten seconds of a start from a damaged
 // file, started again, must give back the whole progress.
 TEST_F(SaveNoticeTest, AKillAtAnyFrameOfADamagedStartLosesNothing)

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "framework/time/TimeUtility.h"
 #include "meta/economy/GameManager.h"
+#include "meta/economy/PendingRewards.h"
 #include "services/ScriptedServices.h"
 #include "support/SaveFiles.h"
 #include "support/ShopTest.h"
@@ -305,6 +306,28 @@ TEST_F(PhoneShop, APackThatTheStoreDeliversAgainAfterADamagedStartIsRewardedOnce
         ExpectLog([&] { Relaunch(); });
         EXPECT_EQ(Player().Diamond, 229) << "and at the next start";
     }
+}
+
+// The table of the save lists every key that the game writes. Each key beside the records, which the game writes
+// only when it has something to say, is written here: the settings, the owed rewards and the purchases.
+TEST_F(PhoneShop, WritesOnlyTheKeysOfTheTableOfTheSave)
+{
+    Buy("Diamond/Pack2");
+    Deliver("first");
+    std::ignore = GameMain::Pending().Add({{static_cast<int>(RewardType::Gold), 5}});
+    game->Quit();
+    std::set<std::string> written, listed, besideTheRecords;
+    for (const auto& [key, value] : SaveFiles::ValuesOf(folder.Read("settings.json")))
+        written.insert(key);
+    ForEachSavedKey([&](const RecordFacts& facts) { listed.insert(facts.key); });
+    std::set<std::string> records;
+    const Progress progress;
+    ForEachRecord(progress, [&](const RecordFacts& facts, const auto&) { records.insert(facts.key); });
+    std::ranges::copy_if(listed, std::inserter(besideTheRecords, besideTheRecords.end()),
+                         [&](const std::string& key) { return !records.contains(key); });
+    EXPECT_THAT(written, testing::IsSubsetOf(listed));
+    EXPECT_THAT(besideTheRecords, testing::IsSubsetOf(written));
+    EXPECT_EQ(besideTheRecords.size(), SettingKeys.size() + 2);
 }
 
 TEST_F(PhoneShop, ALateGiftIsGrantedAndLeavesTheRotationEvenIfItWasReplacedMeanwhile)
