@@ -106,7 +106,7 @@ inline constexpr auto LanguageSettingKey = "Setting.Language";
 /// the wrong kind it reads as its default, and condemns nothing. A later build's setting is a key that this one keeps
 /// as it is.
 inline constexpr std::array<const char*, 7> SettingKeys{
-    LanguageSettingKey,  "Setting.MusicMuted",   "Setting.MusicVolume",   "Setting.SoundMuted",
+    LanguageSettingKey,    "Setting.MusicMuted",   "Setting.MusicVolume",   "Setting.SoundMuted",
     "Setting.SoundVolume", "Setting.UISoundMuted", "Setting.UISoundVolume",
 };
 

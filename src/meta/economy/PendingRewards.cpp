@@ -12,8 +12,8 @@
 #include "framework/GameMain.h"
 #include "framework/Shorthands.h"
 #include "meta/economy/GameManager.h"
-#include "meta/story/TaskManager.h"
 #include "meta/events/TimedEvent.h"
+#include "meta/story/TaskManager.h"
 
 #include <algorithm>
 

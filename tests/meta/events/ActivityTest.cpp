@@ -1,8 +1,8 @@
 #include "EventTest.h"
 #include "data/TaskRows.h"
+#include "meta/economy/GameManager.h"
 #include "meta/events/ActivityManager.h"
 #include "support/SaveFiles.h"
-#include "meta/economy/GameManager.h"
 
 namespace Lumbrook {
 namespace {
@@ -105,11 +105,12 @@ TEST_F(ActivityTest, RunsFromStartToTimeOutAcrossRestartsAndTheNextStartsFresh)
 TEST_F(ActivityTest, ATrackOlderThanTheWalletPaysNoRewardAgain)
 {
     using namespace SaveFiles;
-    Given(GameSetting::ActivityDataKey, ActivityData{.ActivityType = 1,
-                                                     .ActivityLevel = 2,
-                                                     .Tasks = {ActivityTaskAttr{{1001}}},
-                                                     .ActivityTime = options.start.ToSeconds() + ThreeDays,
-                                                     .BoughtTicket = 1});
+    Given(GameSetting::ActivityDataKey,
+          ActivityData{.ActivityType = 1,
+                       .ActivityLevel = 2,
+                       .Tasks = {ActivityTaskAttr{{1001}}},
+                       .ActivityTime = options.start.ToSeconds() + ThreeDays,
+                       .BoughtTicket = 1});
     const auto activity = [] { return &GameMain::ActivityManager(); }; // of whichever run is alive
     Launch();
     ASSERT_TRUE(activity()->CanClaim(1, RewardKind::Normal));

@@ -134,7 +134,8 @@ TEST_F(Story, ATaskWithheldByAnOwedListOfTheBuildBeforePaysNothing)
     game.reset();
     GivenNewPlayer(); // from here on, the files are all there is
     const std::string withholding = Written(played, {{"PendingRewards", R"([{"Rewards":[],"Board":0,"Withheld":2}])"}});
-    const std::string paidSince = Written(played, {{"PendingRewards", "[]"}, {"UserData", ToJson(UserData{.Gold = 7})}});
+    const std::string paidSince =
+        Written(played, {{"PendingRewards", "[]"}, {"UserData", ToJson(UserData{.Gold = 7})}});
     const struct {
         const char* what;
         std::string file, backup;
