@@ -6,6 +6,8 @@
 #include "engine/core/Json.h"
 #include "engine/runtime/SettingStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <set>
 
@@ -35,6 +37,8 @@ void GameSetting::Init()
     RepairProgress(self.progress, self.tables, {.guide = isLost(GuideDataKey), .companions = isLost(RoleDataKey)});
     if (self.progress.discovered.Items.empty())
         self.progress.discovered.Items = {1101, 1102, 1103, 1104, 1105};
+
+    self.FollowTheWallet();
 
     self.loaded = true;
     // What the file holds, so that the next write replaces whatever was repaired, or lost and started anew.
@@ -107,10 +111,27 @@ void GameSetting::Save(std::string_view key, bool save)
         self.store.Save();
 }
 
+// The wallet's copy of the purchases rewarded is the one that counts: whichever of the files the start took it from,
+// the purchases that it names are the ones whose rewards it holds. A wallet of the build before has none, and leaves
+// the store's list as it is.
+void GameSetting::FollowTheWallet()
+{
+    if (store.Has(UserDataKey)
+        && nlohmann::json::parse(store.GetString(UserDataKey), nullptr, false).contains("Purchases"))
+        store.SetString(RewardedPurchasesKey, Engine::ToJson(progress.user.Purchases));
+}
+
 void GameSetting::HandOver()
 {
     if (loaded && beforeHandOver)
         beforeHandOver();
+    if (loaded && store.Has(RewardedPurchasesKey)) {
+        try {
+            progress.user.Purchases = Engine::FromJson<std::vector<std::string>>(store.GetString(RewardedPurchasesKey));
+        } catch (const Engine::Error&) {
+            // it reads, or the start wouldn't have kept it
+        }
+    }
     for (const auto& [key, text] : RecordTexts())
         if (handedOver[key] != text)
             store.SetString(key, handedOver[key] = text);

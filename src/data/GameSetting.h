@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Records.h"
+#include "data/SavedRecords.h"
 #include "engine/core/Living.h"
 
 #include <functional>
@@ -21,23 +22,24 @@ namespace Lumbrook {
 /// Before any write of the store, every record that has changed is handed over, so a file is one moment of the game.
 class GameSetting {
 public:
-    static constexpr auto GuideDataKey = "GuideData";
-    static constexpr auto TaskDataKey = "TaskData";
-    static constexpr auto UserDataKey = "UserData";
-    static constexpr auto CheckerItemDataKey = "CheckerItemData";
-    static constexpr auto ShopDataKey = "ShopData";
-    static constexpr auto RoleDataKey = "RoleData";
-    static constexpr auto CheckerNeedDataKey = "CheckerNeedData";
-    static constexpr auto InventoryDataKey = "InventoryItemData";
-    static constexpr auto ItemShowDataKey = "ShowItemData";
-    static constexpr auto BranchCheckerItemDataKey = "BranchCheckerItemData";
-    static constexpr auto BranchCheckerNeedDataKey = "BranchCheckerNeedData";
-    static constexpr auto ActivityCheckerItemDataKey = "ActivityCheckerItemData";
-    static constexpr auto ActivityCheckerNeedDataKey = "ActivityCheckerNeedData";
-    static constexpr auto BranchDataKey = "BranchData";
-    static constexpr auto ActivityDataKey = "ActivityData";
-    static constexpr auto SignLotteryDataKey = "SignLotteryData";
-    static constexpr auto GameTaskDataKey = "GameTaskDataKey";
+    // The keys of the records, from the table of the save.
+    static constexpr auto GuideDataKey = KeyOf(&Progress::guide);
+    static constexpr auto TaskDataKey = KeyOf(&Progress::task);
+    static constexpr auto UserDataKey = KeyOf(&Progress::user);
+    static constexpr auto CheckerItemDataKey = KeyOf(&Progress::cells);
+    static constexpr auto ShopDataKey = KeyOf(&Progress::shop);
+    static constexpr auto RoleDataKey = KeyOf(&Progress::role);
+    static constexpr auto CheckerNeedDataKey = KeyOf(&Progress::bar);
+    static constexpr auto InventoryDataKey = KeyOf(&Progress::bag);
+    static constexpr auto ItemShowDataKey = KeyOf(&Progress::discovered);
+    static constexpr auto BranchCheckerItemDataKey = KeyOf(&Progress::branchCells);
+    static constexpr auto BranchCheckerNeedDataKey = KeyOf(&Progress::branchBar);
+    static constexpr auto ActivityCheckerItemDataKey = KeyOf(&Progress::activityCells);
+    static constexpr auto ActivityCheckerNeedDataKey = KeyOf(&Progress::activityBar);
+    static constexpr auto BranchDataKey = KeyOf(&Progress::branch);
+    static constexpr auto ActivityDataKey = KeyOf(&Progress::activity);
+    static constexpr auto SignLotteryDataKey = KeyOf(&Progress::daily);
+    static constexpr auto GameTaskDataKey = KeyOf(&Progress::orders);
 
     /// Runs just before that hand-over, for whoever holds progress outside the records, as the open board does.
     std::function<void()> beforeHandOver;
@@ -107,6 +109,7 @@ public:
 private:
     static Progress& Live() { return Engine::The<GameSetting>().progress; }
     static void Save(std::string_view key, bool save);
+    void FollowTheWallet();
     void HandOver();
 
     Engine::SettingStore& store;

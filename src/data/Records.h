@@ -7,6 +7,7 @@
 #include "framework/ItemCount.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Lumbrook {
@@ -61,7 +62,10 @@ struct UserData {
     float CameraX = GameConstant::InitCameraX;
     float CameraY = GameConstant::InitCameraY;
     int64_t PlayTime = 0; ///< the last check for a new day
-    FIELDS(Gold, Diamond, Energy, EnergyTime, Level, Exp, CameraX, CameraY, PlayTime)
+    /// The purchases rewarded, the latest last: the store controller's list, kept with the wallet that their rewards
+    /// went into, so that the two always come from one moment. The build before lacks it.
+    std::vector<std::string> Purchases;
+    FIELDS(Gold, Diamond, Energy, EnergyTime, Level, Exp, CameraX, CameraY, PlayTime, Purchases)
 };
 
 struct GuideData {
@@ -77,7 +81,10 @@ struct TaskData {
     int TenRewardNum = 0;  ///< ten-task rewards claimed
     int AreaRewardNum = 0; ///< area rewards claimed
     int StarNum = 0;
-    FIELDS(DoneTasks, DoingTasks, TenRewardNum, AreaRewardNum, StarNum)
+    /// Open tasks that pay nothing when they are done: the story came back older than the wallet, which may hold their
+    /// rewards already.
+    std::vector<int> Withheld;
+    FIELDS(DoneTasks, DoingTasks, TenRewardNum, AreaRewardNum, StarNum, Withheld)
 };
 
 /// A board's cells.
@@ -199,8 +206,8 @@ struct GameTaskData {
 struct OwedReward {
     std::vector<ItemCount> Rewards;
     GameMode Board = GameMode::Normal;
-    /// Not a reward but the lack of one: the story task that pays nothing when it is done, because the save that it
-    /// came back from was older than the wallet, which may hold its reward already.
+    /// Not a reward but the lack of one, as the build before wrote it: the story task that pays nothing when it is
+    /// done. It is read into the story's own list, and this build leaves it 0.
     int Withheld = 0;
     FIELDS(Rewards, Board, Withheld)
 };

@@ -1,5 +1,6 @@
 #include "data/SavedRecords.h"
 
+#include "data/GameSetting.h"
 #include "engine/core/Json.h"
 
 namespace Lumbrook {
@@ -12,26 +13,28 @@ bool ReadsAs(const Engine::SavedValue& value)
     return text && Engine::Reads<Record>(*text);
 }
 
+Engine::SavedKey KeyOfThe(const RecordFacts& facts)
+{
+    return {.key = facts.key, .part = facts.part, .wallet = facts.wallet, .pays = facts.settle != nullptr};
+}
+
 Engine::SaveSchema Listed()
 {
     std::vector<Engine::SavedKey> keys;
     const Progress progress;
     ForEachRecord(progress, [&]<class Record>(const RecordFacts& facts, const Record&) {
-        keys.push_back({.key = facts.key,
-                        .reads = &ReadsAs<Record>,
-                        .part = facts.part,
-                        .game = true,
-                        .wallet = facts.wallet,
-                        .pays = facts.pays});
+        keys.push_back(KeyOfThe(facts));
+        keys.back().reads = &ReadsAs<Record>;
+        keys.back().game = true;
     });
-    keys.push_back({.key = OwedRewardsKey,
-                    .reads = &ReadsAs<std::vector<OwedReward>>,
-                    .part = "Save part.PendingRewards",
-                    .game = true,
-                    .wallet = true,
-                    .pays = true});
+    keys.push_back(KeyOfThe(OwedRewards));
+    keys.back().reads = &ReadsAs<std::vector<OwedReward>>;
+    keys.back().game = true;
+    keys.push_back(KeyOfThe(RewardedPurchases));
+    keys.back().reads = &ReadsAs<std::vector<std::string>>;
     // A setting of the wrong kind reads as its default, and condemns nothing.
-    keys.push_back({.key = SettingPrefix, .family = true, .part = "Save part.Setting"});
+    for (const char* key : SettingKeys)
+        keys.push_back(KeyOfThe({key, "Save part.Setting"}));
     return Engine::SaveSchema(std::move(keys));
 }
 
@@ -47,6 +50,14 @@ std::string_view PartOfTheSave(std::string_view key)
 {
     const Engine::SavedKey* known = TheSave().Find(key);
     return known ? std::string_view(known->part) : "Save part.Other";
+}
+
+void SettleWhatCameBackOlder()
+{
+    ForEachSavedKey([](const RecordFacts& facts) {
+        if (facts.settle && GameSetting::Older(facts.key))
+            facts.settle();
+    });
 }
 
 } // namespace Lumbrook

@@ -1,56 +1,134 @@
-// What a save is: every record of the player's progress and the settings beside them, each once, with what the player
-// calls it, and whether it is where rewards land or could give one again.
+// What a save is: every key that the game writes, each once, with what the player calls it, whether rewards land in
+// it, and what it counts as had when it comes back older than where they landed.
 #pragma once
 
-#include "data/GameSetting.h"
 #include "data/Records.h"
 #include "engine/runtime/SaveMoment.h"
 
+#include <array>
+#include <tuple>
+#include <type_traits>
+
 namespace Lumbrook {
 
-/// The owed rewards, which PendingRewards keeps: they are saved with the records, so that what is owed and what was
-/// paid always agree.
-inline constexpr auto OwedRewardsKey = "PendingRewards";
-/// Every setting's key begins with this: the language, the quality and the sound's.
-inline constexpr auto SettingPrefix = "Setting.";
+// The settles: what a record that marks rewards as had counts as had, when the start took it older than a wallet that
+// may hold them already. Each keeps to its own record, and costs at most what was still to be had. They are kept
+// beside the managers of their records, and run once, when every manager has started.
+void SettleOlderStory();
+void SettleOlderShop();
+void SettleOlderBranch();
+void SettleOlderActivity();
+void SettleOlderDaily();
+void SettleOlderOwed();
 
-/// What the save says of one record besides its type.
+/// What the save says of one key besides its type.
 struct RecordFacts {
     const char* key;
     const char* part;    ///< the text key of the player's name for it
     bool wallet = false; ///< rewards land in it
-    bool pays = false;   ///< it marks rewards as had, and older than a wallet it could give one again
+    /// Counts as had what it could give again: a record that has one marks rewards as had, and it alone pays.
+    void (*settle)() = nullptr;
 };
+
+/// One record of the progress, and where it lives.
+template <class Record>
+struct RecordEntry {
+    Record Progress::*member;
+    RecordFacts facts;
+};
+
+template <class Record>
+constexpr RecordEntry<Record> Entry(Record Progress::*member, RecordFacts facts)
+{
+    return {member, facts};
+}
+
+/// The records of the progress, in the order in which they are loaded.
+inline constexpr std::tuple TheRecords{
+    Entry(&Progress::guide, {"GuideData", "Save part.GuideData"}),
+    Entry(&Progress::task, {"TaskData", "Save part.TaskData", false, &SettleOlderStory}),
+    Entry(&Progress::user, {"UserData", "Save part.UserData", true}),
+    Entry(&Progress::cells, {"CheckerItemData", "Save part.CheckerItemData"}),
+    Entry(&Progress::shop, {"ShopData", "Save part.ShopData", false, &SettleOlderShop}),
+    Entry(&Progress::role, {"RoleData", "Save part.RoleData"}),
+    Entry(&Progress::bar, {"CheckerNeedData", "Save part.CheckerNeedData", true}),
+    Entry(&Progress::bag, {"InventoryItemData", "Save part.InventoryItemData"}),
+    Entry(&Progress::discovered, {"ShowItemData", "Save part.ShowItemData"}),
+    Entry(&Progress::branchCells, {"BranchCheckerItemData", "Save part.Branch"}),
+    Entry(&Progress::branchBar, {"BranchCheckerNeedData", "Save part.Branch", true}),
+    Entry(&Progress::activityCells, {"ActivityCheckerItemData", "Save part.Activity"}),
+    Entry(&Progress::activityBar, {"ActivityCheckerNeedData", "Save part.Activity", true}),
+    Entry(&Progress::branch, {"BranchData", "Save part.Branch", false, &SettleOlderBranch}),
+    Entry(&Progress::activity, {"ActivityData", "Save part.Activity", false, &SettleOlderActivity}),
+    // The treasure keys and infinite energy are rewards too.
+    Entry(&Progress::daily, {"SignLotteryData", "Save part.SignLotteryData", true, &SettleOlderDaily}),
+    Entry(&Progress::orders, {"GameTaskDataKey", "Save part.GameTaskDataKey"}),
+};
+
+/// The key of a record of the progress.
+template <class Record>
+constexpr const char* KeyOf(Record Progress::*member)
+{
+    const char* key = nullptr;
+    std::apply(
+        [&](const auto&... entry) {
+            (
+                [&] {
+                    if constexpr (std::is_same_v<decltype(entry.member), Record Progress::*>)
+                        if (entry.member == member)
+                            key = entry.facts.key;
+                }(),
+                ...);
+        },
+        TheRecords);
+    return key;
+}
 
 /// Visits each record of the progress with its facts, in the order in which they are loaded.
 template <class P, class Visit>
 void ForEachRecord(P& progress, Visit&& visit)
 {
-    using G = GameSetting;
-    visit(RecordFacts{G::GuideDataKey, "Save part.GuideData"}, progress.guide);
-    visit(RecordFacts{G::TaskDataKey, "Save part.TaskData", false, true}, progress.task);
-    visit(RecordFacts{G::UserDataKey, "Save part.UserData", true}, progress.user);
-    visit(RecordFacts{G::CheckerItemDataKey, "Save part.CheckerItemData"}, progress.cells);
-    visit(RecordFacts{G::ShopDataKey, "Save part.ShopData", false, true}, progress.shop);
-    visit(RecordFacts{G::RoleDataKey, "Save part.RoleData"}, progress.role);
-    visit(RecordFacts{G::CheckerNeedDataKey, "Save part.CheckerNeedData", true}, progress.bar);
-    visit(RecordFacts{G::InventoryDataKey, "Save part.InventoryItemData"}, progress.bag);
-    visit(RecordFacts{G::ItemShowDataKey, "Save part.ShowItemData"}, progress.discovered);
-    visit(RecordFacts{G::BranchCheckerItemDataKey, "Save part.Branch"}, progress.branchCells);
-    visit(RecordFacts{G::BranchCheckerNeedDataKey, "Save part.Branch", true}, progress.branchBar);
-    visit(RecordFacts{G::ActivityCheckerItemDataKey, "Save part.Activity"}, progress.activityCells);
-    visit(RecordFacts{G::ActivityCheckerNeedDataKey, "Save part.Activity", true}, progress.activityBar);
-    visit(RecordFacts{G::BranchDataKey, "Save part.Branch", false, true}, progress.branch);
-    visit(RecordFacts{G::ActivityDataKey, "Save part.Activity", false, true}, progress.activity);
-    // The treasure keys and infinite energy are rewards too.
-    visit(RecordFacts{G::SignLotteryDataKey, "Save part.SignLotteryData", true, true}, progress.daily);
-    visit(RecordFacts{G::GameTaskDataKey, "Save part.GameTaskDataKey"}, progress.orders);
+    std::apply([&](const auto&... entry) { (visit(entry.facts, progress.*entry.member), ...); }, TheRecords);
 }
 
-/// The whole save: the records, the owed rewards and the settings. A key that it doesn't know is kept as it is.
+/// The owed rewards, which PendingRewards keeps: they are saved with the records, so that what is owed and what was
+/// paid always agree.
+inline constexpr RecordFacts OwedRewards{"PendingRewards", "Save part.PendingRewards", true, &SettleOlderOwed};
+inline constexpr auto OwedRewardsKey = OwedRewards.key;
+
+/// The purchases that have been rewarded, which the store controller keeps, so that one that the store delivers again
+/// is not rewarded again. The wallet keeps a copy, and its word is the one that counts.
+inline constexpr RecordFacts RewardedPurchases{"Store.RewardedTransactions", "Save part.Purchases"};
+inline constexpr auto RewardedPurchasesKey = RewardedPurchases.key;
+
+inline constexpr auto LanguageSettingKey = "Setting.Language";
+/// Every setting that the game writes: the language, and each sound group's mute and volume. Each is a plain value: of
+/// the wrong kind it reads as its default, and condemns nothing. A later build's setting is a key that this one keeps
+/// as it is.
+inline constexpr std::array<const char*, 7> SettingKeys{
+    LanguageSettingKey,    "Setting.MusicMuted",   "Setting.MusicVolume",   "Setting.SoundMuted",
+    "Setting.SoundVolume", "Setting.UISoundMuted", "Setting.UISoundVolume",
+};
+
+/// Visits the facts of every key that the game writes: the records, the owed rewards, the purchases and the settings.
+template <class Visit>
+void ForEachSavedKey(Visit&& visit)
+{
+    std::apply([&](const auto&... entry) { (visit(entry.facts), ...); }, TheRecords);
+    visit(OwedRewards);
+    visit(RewardedPurchases);
+    for (const char* key : SettingKeys)
+        visit(RecordFacts{key, "Save part.Setting"});
+}
+
+/// The whole save: the records, the owed rewards, the purchases and the settings. A key that it doesn't know is kept as
+/// it is.
 const Engine::SaveSchema& TheSave();
 
 /// The text key of the player's name for what a saved key holds.
 std::string_view PartOfTheSave(std::string_view key);
+
+/// Runs the settle of each key that the start took older than a wallet. Every manager must have started.
+void SettleWhatCameBackOlder();
 
 } // namespace Lumbrook

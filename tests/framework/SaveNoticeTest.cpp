@@ -131,9 +131,10 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
                      Damaged(Written(good, {{"PendingRewards", "[]"}, {"UserData", R"({"Gold":6000})"}}),
                              "PendingRewards"),
                      WithDamaged(Written(good, {{"PendingRewards", R"([{"Rewards":[{"x":1,"y":147}]}])"}}), "UserData"),
-                     "Part of your save was damaged and couldn't be restored, so these start afresh: rewards on their "
-                     "way to you. A copy is kept in the save folder.",
-                     "部分存档损坏了，无法恢复，以下内容将重新开始：正在发放的奖励。损坏的存档已另存在存档文件夹中。",
+                     "Part of your save was damaged; rewards on their way to you came back from its backup of TIME. "
+                     "What rewards on their way to you could have paid you since then counts as paid.",
+                     "部分存档损坏了；正在发放的奖励已从 TIME "
+                     "的备份中恢复。正在发放的奖励此后可能已发放的奖励，都算作已经领取。",
                      6000},
                  Case{"the daily rewards older than the wallet",
                       Damaged(
@@ -192,6 +193,36 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
             EXPECT_THAT(folder.Read("settings.json"), HasSubstr(std::to_string(in.gold)));
         }
     }
+}
+
+// A later build writes settings that this one doesn't know, and a file whose checksums list one that it lacks lacks
+// nothing that this build knows: every setting is kept, nothing is called lost, and nothing is said.
+TEST_F(SaveNoticeTest, ALaterBuildsSettingThatTheFileLacksIsNoDamage)
+{
+    using namespace SaveFiles;
+    GivenNewPlayer();
+    Given("Setting.Language", "ChineseSimplified");
+    const std::string good = PlayedSave();
+    nlohmann::json sums = ChecksumsOf(good);
+    sums["Setting.LaterBuildsChoice"] = "0123456789abcdef";
+    folder.Write("settings.json", WithChecksums(good, sums.dump()));
+    folder.Write("settings.json.bak", good);
+    game.emplace(options);
+    WaitForScene();
+    game->Wait(1);
+    EXPECT_EQ(Game::Setting().Loaded().outcome, Engine::SaveOutcome::AsSaved);
+    EXPECT_THAT(Game::Setting().Loaded().lost, IsEmpty());
+    EXPECT_EQ(Banner(), "");
+    EXPECT_EQ(Game::Localization().language, Language::ChineseSimplified);
+    game->Quit();
+    const Engine::SavedValues kept = ValuesOf(folder.Read("settings.json"));
+    int settings = 0;
+    for (const auto& [key, value] : ValuesOf(good))
+        if (key.starts_with("Setting.")) {
+            ++settings;
+            EXPECT_EQ(kept.at(key), value) << key;
+        }
+    EXPECT_EQ(settings, 7);
 }
 
 // A kill leaves the folder as it is at that moment. Each moment of the first ten seconds of a start from a damaged

@@ -1,7 +1,7 @@
 // lumbrook-bench: what a frame, a start and a long sitting cost, from the finished save.
 
 #include "bench/Allocations.h"
-#include "data/Records.h"
+#include "data/GameSetting.h"
 #include "drive/Driver.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -34,13 +34,13 @@ std::string FullSave()
     constexpr std::array Fillers{1203, 1302, 1504, 1602, 1803, 1904, 2102, 2303, 22002};
 
     auto settings = nlohmann::json::parse(ReadFile(LUMBROOK_SAVES "/finished.json"));
-    auto cells = FromJson<CheckerItemData>(settings["CheckerItemData"].get<std::string>());
+    auto cells = FromJson<CheckerItemData>(settings[GameSetting::CheckerItemDataKey].get<std::string>());
     for (int row = 0; row < GameConstant::MaxRow; ++row)
         for (int col = 0; col < GameConstant::MaxCol; ++col)
             if (std::ranges::none_of(cells.Items, [&](const auto& cell) { return cell.Row == row && cell.Col == col; }))
                 cells.Items.push_back(
                     {Fillers[cells.Items.size() % Fillers.size()], CheckerType::NormalChecker, col, row});
-    settings["CheckerItemData"] = ToJson(cells);
+    settings[GameSetting::CheckerItemDataKey] = ToJson(cells);
     return settings.dump();
 }
 

@@ -1,6 +1,7 @@
 #include "bot/Bot.h"
 
 #include "board/BoardManager.h"
+#include "data/GameSetting.h"
 #include "data/ResManager.h"
 #include "data/Tables.h"
 #include "drive/Guide.h"
@@ -123,20 +124,20 @@ bool Bot::PlayToTheEnd(const std::function<void(const Bot&)>& afterSitting)
 
 int Bot::Level() const
 {
-    return Record("UserData").value("Level", 0);
+    return Record(GameSetting::UserDataKey).value("Level", 0);
 }
 
 int Bot::StoryDone() const
 {
     int done = 0;
-    for (const int id : Record("TaskData").value("DoneTasks", std::vector<int>{}))
+    for (const int id : Record(GameSetting::TaskDataKey).value("DoneTasks", std::vector<int>{}))
         done += id < FirstBridgeTask;
     return done;
 }
 
 bool Bot::Finished() const
 {
-    for (const int id : Record("TaskData").value("DoneTasks", std::vector<int>{}))
+    for (const int id : Record(GameSetting::TaskDataKey).value("DoneTasks", std::vector<int>{}))
         if (id == LastStoryTask())
             return true;
     return false;
@@ -168,7 +169,7 @@ void Bot::ShootStall()
     std::string text = fmt::format("{} on the {} board; orders want", name, board.empty() ? "no" : board);
     for (const auto& [item, count] : Needs())
         text += fmt::format(" {}x{}", item, count);
-    text += fmt::format("\nbag {}\n", Record("InventoryItemData").dump());
+    text += fmt::format("\nbag {}\n", Record(GameSetting::InventoryDataKey).dump());
     for (const auto& row : cells) {
         for (const std::string& cell : row)
             text += fmt::format("{:>7}", cell);
@@ -218,9 +219,9 @@ std::string Bot::Fingerprint() const
 {
     // Time alone changes the energy and the clocks, which isn't progress.
     nlohmann::json records = state.at("records");
-    if (records.contains("UserData"))
+    if (records.contains(GameSetting::UserDataKey))
         for (const char* field : {"Energy", "EnergyTime", "PlayTime"})
-            records["UserData"].erase(field);
+            records[GameSetting::UserDataKey].erase(field);
     return records.dump() + state["board"].dump() + state["forms"].dump();
 }
 
@@ -309,7 +310,7 @@ bool Bot::Act()
         Do(*line);
         return true;
     }
-    const int step = Record("GuideData").value("GuideStep", 0);
+    const int step = Record(GameSetting::GuideDataKey).value("GuideStep", 0);
     if (step < static_cast<int>(NoviceGuideStep::TempEnd) && Has(forms, "NoviceGuideForm")) {
         Do("wait 0.2");
         return true;
@@ -335,7 +336,7 @@ bool Bot::ClosePopups()
         if (TryClick(claim))
             return true;
     if (Has(forms, "TaskForm")) {
-        const nlohmann::json& story = Record("TaskData");
+        const nlohmann::json& story = Record(GameSetting::TaskDataKey);
         const int done = static_cast<int>(story.value("DoneTasks", std::vector<int>{}).size());
         if (done >= TaskManager::TenNeed * (story.value("TenRewardNum", 0) + 1)
             && TryClick("TaskForm/…/TenReward/RewardBtn"))
@@ -373,8 +374,8 @@ bool Bot::ClosePopups()
 
 bool Bot::StoryTaskReady() const
 {
-    const int stars = Record("TaskData").value("StarNum", 0);
-    for (const int id : Record("TaskData").value("DoingTasks", std::vector<int>{}))
+    const int stars = Record(GameSetting::TaskDataKey).value("StarNum", 0);
+    for (const int id : Record(GameSetting::TaskDataKey).value("DoingTasks", std::vector<int>{}))
         if (const DRTask* task = Lumbrook::Table<DRTask>().Find(id);
             task && id < FirstBridgeTask && task->NeedStar <= stars)
             return true;
@@ -395,7 +396,7 @@ bool Bot::EnterEvent()
     // Each event is played once it comes, first thing in every sitting, until its board has nothing left to do.
     if (Level() >= GameConstant::ActivityOpenLevel && !rested.contains("activity")) {
         // One that ran out unfinished is not begun again.
-        const nlohmann::json& activity = Record("ActivityData");
+        const nlohmann::json& activity = Record(GameSetting::ActivityDataKey);
         const int64_t end = activity.value("ActivityTime", int64_t{0});
         const auto known = eventEnds.find("activity");
         const bool over = activity.value("ActivityType", 0) != 0 && end <= Now();
@@ -429,19 +430,19 @@ bool Bot::EnterEvent()
 
 int64_t Bot::Now() const
 {
-    return Record("UserData").value("PlayTime", int64_t{0});
+    return Record(GameSetting::UserDataKey).value("PlayTime", int64_t{0});
 }
 
 bool Bot::HasEnergy() const
 {
-    return Record("UserData").value("Energy", 0) > 0;
+    return Record(GameSetting::UserDataKey).value("Energy", 0) > 0;
 }
 
 std::map<int, int> Bot::Needs() const
 {
     std::map<int, int> needs;
     if (board == "activity") {
-        for (const auto& order : Record("ActivityData").value("Tasks", nlohmann::json::array()))
+        for (const auto& order : Record(GameSetting::ActivityDataKey).value("Tasks", nlohmann::json::array()))
             for (const int id : order["Items"])
                 if (const DRTaskActivity* row = Lumbrook::Table<DRTaskActivity>().Find(id))
                     ++needs[row->Item];
@@ -449,12 +450,12 @@ std::map<int, int> Bot::Needs() const
     }
     if (board == "branch") {
         if (const DRBranchTask* row =
-                Lumbrook::Table<DRBranchTask>().Find(Record("BranchData").value("BranchTaskId", 0)))
+                Lumbrook::Table<DRBranchTask>().Find(Record(GameSetting::BranchDataKey).value("BranchTaskId", 0)))
             for (const ItemCount& need : row->Needs())
                 needs[need.x] += need.y;
         return needs;
     }
-    const nlohmann::json& orders = Record("GameTaskDataKey");
+    const nlohmann::json& orders = Record(GameSetting::GameTaskDataKey);
     if (orders.empty())
         return needs;
     for (const auto& order : orders["AllTasks"])
@@ -500,7 +501,7 @@ void Bot::NoteEvents()
             note(name + " ran out");
         return known->second == end;
     };
-    const nlohmann::json& activity = Record("ActivityData");
+    const nlohmann::json& activity = Record(GameSetting::ActivityDataKey);
     if (board == "activity") {
         const bool same = sameEvent("activity", activity.value("ActivityTime", int64_t{0}));
         if (!same || activity.value("ActivityLevel", 0) >= TimedEvent::TopLevel) {
@@ -509,7 +510,7 @@ void Bot::NoteEvents()
                 note("activity finished");
         }
     }
-    const nlohmann::json& branch = Record("BranchData");
+    const nlohmann::json& branch = Record(GameSetting::BranchDataKey);
     const int type = branch.value("curBranchType", 0);
     if (board == "branch" && type > 0) {
         const std::string name = fmt::format("branch {}", type);

@@ -1,14 +1,13 @@
 // The first procedure: settles the language, the quality level and the sound settings.
 #pragma once
 
+#include "data/SavedRecords.h"
 #include "engine/runtime/ProcedureService.h"
 #include "framework/Namespaces.h"
 
 namespace Lumbrook {
 
 enum class QualityLevelType { VeryLow, Low, Medium, High, VeryHigh, Ultra };
-
-inline constexpr auto LanguageSettingKey = "Setting.Language";
 
 class ProcedureLaunch : public Procedure {
     void OnUpdate(float elapseSeconds) override;

@@ -6,6 +6,7 @@
 #include "data/DataTableExtension.h"
 #include "data/GameSetting.h"
 #include "data/ResManager.h"
+#include "data/SavedRecords.h"
 #include "data/Tables.h"
 #include "engine/runtime/AudioDevice.h"
 #include "engine/runtime/SettingStore.h"
@@ -160,6 +161,8 @@ void ProcedurePreload::InitManagers()
     GameMain::BoardMain().Init();
     GameMain::BoardEvent().Init();
     GameMain::BoardActivity().Init();
+    // Before anything is paid, whatever came back older than the wallet counts as had what it could give again.
+    SettleWhatCameBackOlder();
     GameMain::Pending().PayLeftovers();
 }
 

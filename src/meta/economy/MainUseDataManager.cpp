@@ -1,8 +1,10 @@
 #include "meta/economy/MainUseDataManager.h"
 
 #include "data/GameSetting.h"
+#include "data/SavedRecords.h"
 #include "data/TaskRows.h"
 #include "engine/core/Random.h"
+#include "framework/GameMain.h"
 #include "framework/Messages.h"
 #include "framework/Shorthands.h"
 #include "framework/time/TimeComponent.h"
@@ -35,22 +37,32 @@ SignLotteryData& Daily()
 void MainUseDataManager::Init()
 {
     GameComponent::Init();
-    // Today's claims came back from a backup older than the wallet, which may hold them already: they count as made,
-    // which costs at most what is left of today's.
-    if (GameSetting::Older(GameSetting::SignLotteryDataKey)) {
-        if (GetSignState() && Daily().SignDayNum < SignDays)
-            Sign();
-        Daily().LuckyFree = std::max(Daily().LuckyFree, 1); // the day's free draw
-        Daily().RewardAdsNum = std::max(Daily().RewardAdsNum, MapAdsPerDay);
-        Daily().TreasureKeyNum = 0;
-        Log("the daily rewards are older than the wallet: today's count as claimed");
-        GameSetting::SaveSignLottery();
-    }
     const int64_t now = TimeUtility::currentTimeSecs();
     if (Daily().InfiniteEnergyTime > now + NegligibleSeconds) {
         leftInfiniteEnergyTime = Daily().InfiniteEnergyTime - now;
         StartInfiniteTimer();
     }
+}
+
+void SettleOlderDaily()
+{
+    GameMain::MainUseDataManager().SettleOlder();
+}
+
+// Today's claims came back from a backup older than the wallet, which may hold them already: they count as made, which
+// costs at most what is left of today's.
+void MainUseDataManager::SettleOlder()
+{
+    if (GetSignState() && Daily().SignDayNum < SignDays)
+        Sign();
+    Daily().LuckyFree = std::max(Daily().LuckyFree, 1); // the day's free draw
+    Daily().RewardAdsNum = std::max(Daily().RewardAdsNum, MapAdsPerDay);
+    Daily().TreasureKeyNum = 0;
+    Log("the daily rewards are older than the wallet: today's count as claimed");
+    GameSetting::SaveSignLottery();
+    Fire<TipChangeEventArgs>(TipType::Lucky, LuckyFree());
+    Fire<TaskTreasureReflashEventArgs>();
+    Fire<TipChangeEventArgs>(TipType::Treasure, false);
 }
 
 void MainUseDataManager::StartNewDay()

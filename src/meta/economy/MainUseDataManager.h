@@ -19,6 +19,8 @@ public:
     void Init() override;
     /// Today's wheel, shovels, dig and ads start afresh; signing in is open again.
     void StartNewDay();
+    /// Counts today's claims as made: the daily rewards came back older than the wallet.
+    void SettleOlder();
 
     // Signing in.
     int GetSignNum() const;

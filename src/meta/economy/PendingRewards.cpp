@@ -13,6 +13,7 @@
 #include "framework/Shorthands.h"
 #include "meta/economy/GameManager.h"
 #include "meta/events/TimedEvent.h"
+#include "meta/story/TaskManager.h"
 
 #include <algorithm>
 
@@ -47,8 +48,6 @@ void PendingRewards::Init()
 {
     GameComponent::Init();
     // The store keeps only what reads, from one moment with the records, so that what is owed and what was paid agree.
-    // A list that a mix would take older than the wallet that its last payment went into is not kept at all: it
-    // would pay again.
     if (Game::Setting().Has(OwedRewardsKey))
         for (OwedReward& owed : FromJson<std::vector<OwedReward>>(Game::Setting().GetString(OwedRewardsKey)))
             entries.push_back({std::move(owed)});
@@ -64,13 +63,32 @@ void PendingRewards::Init()
             reward.y = std::min(reward.y, Payable(reward) ? limits.Most(reward.x) : 0);
         std::erase_if(rewards, [](ItemCount reward) { return reward.y <= 0; });
         entry.ticket = NextTicket();
-        if (entry.owed.Withheld != 0 && !Table<DRTask>().Has(entry.owed.Withheld))
-            entry.owed.Withheld = 0; // it goes with the leftovers, which pay what it holds: nothing
-        if (entry.owed.Withheld == 0)
-            leftovers.push_back(entry.ticket);
-        else
-            rewards.clear();
+        leftovers.push_back(entry.ticket);
     }
+    // The build before kept the story's withheld tasks here, as entries that pay nothing: the story keeps them now.
+    const auto withheld = [](const Entry& entry) { return entry.owed.Withheld != 0; };
+    for (const Entry& entry : entries)
+        if (withheld(entry) && Table<DRTask>().Has(entry.owed.Withheld))
+            GameMain::TaskManager().Withhold(entry.owed.Withheld);
+    if (std::erase_if(entries, withheld) > 0)
+        Save();
+}
+
+void SettleOlderOwed()
+{
+    GameMain::Pending().SettleOlder();
+}
+
+// The list came back older than the wallet that its payments went into: each of its rewards may have been paid since.
+// They count as paid, which costs at most what the last writes still owed.
+void PendingRewards::SettleOlder()
+{
+    if (entries.empty())
+        return;
+    Log("the owed rewards are older than the wallet: they count as paid");
+    entries.clear();
+    leftovers.clear();
+    Save();
 }
 
 void PendingRewards::PayLeftovers()
@@ -111,8 +129,6 @@ int PendingRewards::PayNext(RewardTicket ticket, std::optional<Vec3> from)
     const auto entry = std::ranges::find(entries, ticket, &Entry::ticket);
     if (entry == entries.end())
         return 0;
-    if (entry->owed.Withheld != 0)
-        return 0;
     std::vector<ItemCount>& rewards = entry->owed.Rewards;
     if (rewards.empty()) {
         entries.erase(entry);
@@ -135,24 +151,6 @@ void PendingRewards::HandOver()
     for (const Entry& entry : entries)
         owed.push_back(entry.owed);
     Game::Setting().SetString(OwedRewardsKey, ToJson(owed));
-}
-
-void PendingRewards::Withhold(int task)
-{
-    if (std::ranges::none_of(entries, [&](const Entry& entry) { return entry.owed.Withheld == task; })) {
-        entries.push_back({{.Withheld = task}, NextTicket()});
-        Save();
-    }
-}
-
-bool PendingRewards::TakeWithheld(int task)
-{
-    const auto entry = std::ranges::find(entries, task, [](const Entry& held) { return held.owed.Withheld; });
-    if (task == 0 || entry == entries.end())
-        return false;
-    entries.erase(entry);
-    Save();
-    return true;
 }
 
 } // namespace Lumbrook

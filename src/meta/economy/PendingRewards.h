@@ -34,11 +34,8 @@ public:
     /// Writes the list to the store if it has changed: the store asks just before each write of the file.
     void HandOver();
 
-    /// The story task pays nothing when it is done: the save came back older than the wallet, which may hold its
-    /// reward already.
-    void Withhold(int task);
-    /// Whether the task's reward is withheld, which it then is no more.
-    bool TakeWithheld(int task);
+    /// Counts what is owed as paid: the list came back older than the wallet, which may hold it already.
+    void SettleOlder();
 
 private:
     struct Entry {

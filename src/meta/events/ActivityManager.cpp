@@ -2,6 +2,7 @@
 
 #include "board/BoardActivityManager.h"
 #include "data/GameSetting.h"
+#include "data/SavedRecords.h"
 #include "data/TaskRows.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/ProcedureService.h"
@@ -31,11 +32,14 @@ ActivityData& Record()
 
 } // namespace
 
+void SettleOlderActivity()
+{
+    GameMain::ActivityManager().SettleOlder();
+}
+
 void ActivityManager::Init()
 {
     GameComponent::Init();
-    if (GameSetting::Older(GameSetting::ActivityDataKey))
-        SettleOlder();
     InitTaskTable();
     ReflashReward();
 }

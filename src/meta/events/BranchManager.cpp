@@ -2,6 +2,7 @@
 
 #include "board/BoardEventManager.h"
 #include "data/GameSetting.h"
+#include "data/SavedRecords.h"
 #include "engine/runtime/ProcedureService.h"
 #include "framework/GameMain.h"
 #include "framework/Shorthands.h"
@@ -28,11 +29,14 @@ int BridgeTask(int itemId)
 
 } // namespace
 
+void SettleOlderBranch()
+{
+    GameMain::BranchManager().SettleOlder();
+}
+
 void BranchManager::Init()
 {
     GameComponent::Init();
-    if (GameSetting::Older(GameSetting::BranchDataKey))
-        SettleOlder();
     ReflashReward();
 }
 

@@ -60,7 +60,9 @@ void TimedEvent::SettleOlder()
         for (const RewardKind kind : {RewardKind::Normal, RewardKind::Ticket})
             if (CanClaim(level, kind))
                 (kind == RewardKind::Normal ? Saved().rewards : Saved().tickets).push_back(level);
+    Log("the event's track is older than the wallet: every reward reached counts as claimed");
     Save();
+    ReflashReward();
 }
 
 void TimedEvent::BuyTicket()

@@ -56,6 +56,10 @@ public:
     /// Ends the event and returns what was left to claim, which the caller must hand to PendingRewards at once.
     std::vector<TrackReward> GetUnGetReward();
 
+    /// For a record that came back from a backup older than the wallet: every reward reached counts as claimed, as
+    /// it may have been since, which costs at most those not yet claimed.
+    void SettleOlder();
+
 protected:
     /// The track's fields within an event's saved record.
     struct Track {
@@ -74,9 +78,6 @@ protected:
     virtual void OnLevelUp() = 0;
 
     void StartTrack();
-    /// For a record that came back from a backup older than the wallet: every reward reached counts as claimed, as
-    /// it may have been since, which costs at most those not yet claimed.
-    void SettleOlder();
     /// Gains one level at most.
     void AddExp(int num);
     void ReflashReward();

@@ -36,14 +36,17 @@ void ShopManager::Init()
     SetIAPController(Game::SDK().StoreController());
     if (!TimeUtility::IsToday(Data().ReflashTime))
         StartNewDay();
-    // The shop came back from a backup older than the wallet: what it gives for nothing or for an ad counts as
-    // taken, as it may have been since.
-    if (GameSetting::Older(GameSetting::ShopDataKey))
-        SettleOlder();
     InitGift();
     CheckFreeEnergy();
 }
 
+void SettleOlderShop()
+{
+    GameMain::ShopManager().SettleOlder();
+}
+
+// The shop came back from a backup older than the wallet: what it gives for nothing or for an ad counts as taken, as
+// it may have been since.
 void ShopManager::SettleOlder()
 {
     ShopData& data = Data();
@@ -57,6 +60,9 @@ void ShopManager::SettleOlder()
                 stock.y = 0;
     Log("the shop is older than the wallet: what it gives for nothing counts as taken today");
     GameSetting::SaveShop();
+    TimeComponent::RemoveTimer(energyTimer);
+    CheckFreeEnergy();
+    AnnounceTip();
 }
 
 void ShopManager::CheckToday()

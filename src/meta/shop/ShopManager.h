@@ -70,8 +70,10 @@ public:
     /// None unless the store is ready and sells it.
     const Product* GetProduct(std::string_view productId) const;
 
-private:
+    /// Counts as taken today what the shop gives for nothing or for an ad: it came back older than the wallet.
     void SettleOlder();
+
+private:
     static ShopData& Data() { return GameSetting::CurShopData(); }
     static std::vector<DRShop> Shelf(ShopItemType key);
     static std::vector<ItemCount>& CurFlashStock();

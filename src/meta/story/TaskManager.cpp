@@ -1,6 +1,7 @@
 #include "meta/story/TaskManager.h"
 
 #include "data/GameSetting.h"
+#include "data/SavedRecords.h"
 #include "forms/widgets/TreasureRewardArgs.h"
 #include "framework/GameMain.h"
 #include "framework/Messages.h"
@@ -59,8 +60,6 @@ void TaskManager::Init()
         Story().DoneTasks.clear();
         Story().DoingTasks.clear();
     }
-    if (GameSetting::Older(GameSetting::TaskDataKey))
-        SettleOlder();
     for (const int id : Story().DoneTasks) {
         GetTask(id)->tState = TaskState::Done;
         GameMain::MapManager().AddWay(id);
@@ -75,6 +74,11 @@ void TaskManager::Init()
     });
 }
 
+void SettleOlderStory()
+{
+    GameMain::TaskManager().SettleOlder();
+}
+
 // The story came back from a backup older than the wallet, so that a task done or a chest opened since may show as
 // still to be had. The chests reached count as opened, and the open tasks that the stars then held paid for pay nothing
 // more when they are done: one of them may have been done since, as each is written at once. It costs at most what
@@ -86,10 +90,20 @@ void TaskManager::SettleOlder()
     while (HasAreaReward())
         ++Story().AreaRewardNum;
     for (const int id : Story().DoingTasks)
-        if (const TaskMap* task = GetTask(id); task && StarNum() >= task->NeedStar())
-            GameMain::Pending().Withhold(id);
+        if (const TaskMap* task = GetTask(id);
+            task && StarNum() >= task->NeedStar() && std::ranges::count(Story().Withheld, id) == 0)
+            Story().Withheld.push_back(id);
     Log("the story is older than the wallet: its ready tasks and the chests reached pay nothing more");
     GameSetting::SaveTask();
+    Fire<TaskReflashEventArgs>();
+}
+
+void TaskManager::Withhold(int id)
+{
+    if (std::ranges::count(Story().Withheld, id) == 0) {
+        Story().Withheld.push_back(id);
+        GameSetting::SaveTask();
+    }
 }
 
 TaskMap* TaskManager::GetTask(int id)
@@ -160,7 +174,7 @@ void TaskManager::DoTask(TaskMap& task)
     std::vector<ItemCount> rewards{{static_cast<int>(RewardType::Exp), task.RewardExp()},
                                    {static_cast<int>(RewardType::Gold), task.RewardGold()}};
     std::erase_if(rewards, [](ItemCount reward) { return reward.y <= 0; });
-    if (GameMain::Pending().TakeWithheld(id))
+    if (std::erase(Story().Withheld, id) > 0)
         rewards.clear();
     completeTasks[id] = {Game::Task().GenerateTask<TaskCompleteTask>(TaskPriority::MainTask, &task),
                          GameMain::Pending().Add(rewards)};

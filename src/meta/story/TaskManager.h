@@ -53,8 +53,13 @@ public:
     void GetTenReward();
     void GetAreaReward();
 
-private:
+    /// Counts as had what the story gives, as it came back older than the wallet: the chests reached, and the open
+    /// tasks that the stars paid for.
     void SettleOlder();
+    /// The task pays nothing when it is done. An owed list of the build before says so of a task.
+    void Withhold(int id);
+
+private:
     /// What a done task still owes while its scene plays.
     struct Completion {
         PopupStep step;

@@ -1,7 +1,9 @@
 #include "engine/core/Files.h"
 #include "framework/time/TimeUtility.h"
 #include "meta/economy/GameManager.h"
+#include "meta/economy/PendingRewards.h"
 #include "services/ScriptedServices.h"
+#include "support/SaveFiles.h"
 #include "support/ShopTest.h"
 
 #include <nlohmann/json.hpp>
@@ -252,6 +254,80 @@ TEST_F(PhoneShop, APackThatArrivesAfterTheShopHasClosedIsWrittenOutOnceBeforeItI
     Deliver("first");
     game->Wait(2);
     EXPECT_EQ(Player().Diamond, 129);
+}
+
+// A pack was bought and rewarded between the two files, and the store delivers it again, as it does until it hears
+// that the purchase is complete. Whichever of the two files the start takes the wallet from, and whichever the list of
+// purchases rewarded, the pack is in the wallet once: never twice, and never lost.
+TEST_F(PhoneShop, APackThatTheStoreDeliversAgainAfterADamagedStartIsRewardedOnce)
+{
+    using namespace SaveFiles;
+    Buy("Diamond/Pack2");
+    Deliver("first");
+    game->Quit();
+    const std::string before = folder.Read("settings.json");
+    GivenNewPlayer(); // from here on, the files are all there is
+    Launch();
+    store->listener.initialized();
+    OpenShop();
+    Buy("Diamond/Pack2");
+    Deliver("second");
+    ASSERT_EQ(Player().Diamond, 229);
+    game->Quit();
+    const std::string after = folder.Read("settings.json");
+    const std::string product = store->charges.back();
+
+    const struct {
+        const char* what;
+        const char* fileDamaged;
+        const char* backupDamaged;
+        bool backupOfTheBuildBefore;
+    } cases[] = {
+        {"the list of purchases older than the wallet", RewardedPurchasesKey, GameSetting::UserDataKey, false},
+        {"the same, beside a backup of the build before", RewardedPurchasesKey, GameSetting::UserDataKey, true},
+        {"the wallet older than the list of purchases", GameSetting::UserDataKey, RewardedPurchasesKey, false},
+    };
+    for (const auto& in : cases) {
+        SCOPED_TRACE(in.what);
+        game.reset();
+        folder.Write("settings.json", Damaged(after, in.fileDamaged));
+        const std::string backup = Damaged(before, in.backupDamaged);
+        folder.Write("settings.json.bak", in.backupOfTheBuildBefore ? OfTheBuildBefore(backup) : backup);
+        ExpectLog([&] {
+            Launch();
+            store->listener.initialized();
+            store->listener.purchased({product, "second"});
+            game->Wait(0.1);
+            OpenShop();
+            Buy("Diamond/Pack2");
+            game->Wait(1);
+        });
+        EXPECT_EQ(Player().Diamond, 229);
+        ExpectLog([&] { Relaunch(); });
+        EXPECT_EQ(Player().Diamond, 229) << "and at the next start";
+    }
+}
+
+// The table of the save lists every key that the game writes. Each key beside the records, which the game writes
+// only when it has something to say, is written here: the settings, the owed rewards and the purchases.
+TEST_F(PhoneShop, WritesOnlyTheKeysOfTheTableOfTheSave)
+{
+    Buy("Diamond/Pack2");
+    Deliver("first");
+    std::ignore = GameMain::Pending().Add({{static_cast<int>(RewardType::Gold), 5}});
+    game->Quit();
+    std::set<std::string> written, listed, besideTheRecords;
+    for (const auto& [key, value] : SaveFiles::ValuesOf(folder.Read("settings.json")))
+        written.insert(key);
+    ForEachSavedKey([&](const RecordFacts& facts) { listed.insert(facts.key); });
+    std::set<std::string> records;
+    const Progress progress;
+    ForEachRecord(progress, [&](const RecordFacts& facts, const auto&) { records.insert(facts.key); });
+    std::ranges::copy_if(listed, std::inserter(besideTheRecords, besideTheRecords.end()),
+                         [&](const std::string& key) { return !records.contains(key); });
+    EXPECT_THAT(written, testing::IsSubsetOf(listed));
+    EXPECT_THAT(besideTheRecords, testing::IsSubsetOf(written));
+    EXPECT_EQ(besideTheRecords.size(), SettingKeys.size() + 2);
 }
 
 TEST_F(PhoneShop, ALateGiftIsGrantedAndLeavesTheRotationEvenIfItWasReplacedMeanwhile)

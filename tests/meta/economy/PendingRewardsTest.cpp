@@ -2,6 +2,7 @@
 #include "engine/runtime/SettingStore.h"
 #include "framework/Game.h"
 #include "meta/shop/ShopManager.h"
+#include "meta/story/TaskManager.h"
 #include "support/EconomyTest.h"
 #include "support/SaveFiles.h"
 
@@ -145,6 +146,7 @@ TEST_F(OwedRewards, ADailyClaimOlderThanTheWalletIsNotMadeAgain)
         const char* wallet; ///< where the reward went
         std::function<void()> claim;
         std::function<bool()> toBeHad;
+        std::function<void()> before = [] {}; ///< in the run that writes the backup
     } claims[] = {
         {"the sign-in", "SignLotteryData", "UserData", [] { Daily().Sign(); }, [] { return Daily().GetSignState(); }},
         {"the wheel's free draw", "SignLotteryData", "CheckerNeedData", [] { Daily().Get(0, false); },
@@ -153,6 +155,10 @@ TEST_F(OwedRewards, ADailyClaimOlderThanTheWalletIsNotMadeAgain)
          [&] { return shop().LeftFreeEnergy() > 0; }},
         {"the free daily item", "ShopData", "CheckerNeedData", [&] { shop().BuyDailyItem(0); },
          [&] { return shop().DailyItems_state().at(0).y > 0; }},
+        {"an ad at a dig spot of the map", "SignLotteryData", "UserData", [] { Daily().AddAdsNum(); },
+         [] { return Daily().CanShowAds(); }},
+        {"a treasure key", "SignLotteryData", "CheckerNeedData", [] { Daily().DigOneTreasure(0, 2601); },
+         [] { return Daily().TreasureKeyNum() > 0; }, [] { Daily().AddTreasureKey(1); }},
     };
     for (const auto& in : claims)
         for (const bool ofTheBuildBefore : {false, true}) {
@@ -160,6 +166,7 @@ TEST_F(OwedRewards, ADailyClaimOlderThanTheWalletIsNotMadeAgain)
             GivenPlayer({});
             Given("CheckerNeedData", CheckerNeedData{}); // so that the backup holds both wallets
             Launch();
+            in.before();
             ASSERT_TRUE(in.toBeHad());
             game->Quit();
             const std::string before = folder.Read("settings.json");
@@ -184,6 +191,35 @@ TEST_F(OwedRewards, ADailyClaimOlderThanTheWalletIsNotMadeAgain)
                 if (entry.path().filename().string().starts_with("settings.json"))
                     std::filesystem::remove(entry.path());
         }
+}
+
+// The shop came back from the backup beside a newer wallet, but the file's checksums say that it is the very shop that
+// the file was written with: it is no older than the wallet, and what it gives for nothing is still to be had.
+TEST_F(OwedRewards, ARecordThatTheFileVouchesForCountsNothingAsHad)
+{
+    const auto shop = []() -> ShopManager& { return GameMain::ShopManager(); };
+    GivenPlayer({});
+    Launch();
+    ASSERT_GT(shop().LeftFreeEnergy(), 0);
+    game->Quit();
+    const std::string before = folder.Read("settings.json");
+    GivenNewPlayer(); // from here on, the files are all there is
+    Launch();
+    Player().Grant({Gold, 1000});
+    GameMain::TaskManager().AddStar(1);
+    game->Quit();
+    const std::string after = folder.Read("settings.json");
+    game.reset();
+    ASSERT_EQ(ChecksumsOf(after)["ShopData"], ChecksumsOf(before)["ShopData"]);
+
+    // The story changed since the backup, so the file can't be put together again, nor the backup from the file.
+    folder.Write("settings.json", Damaged(Damaged(after, "ShopData"), "TaskData"));
+    folder.Write("settings.json.bak", Damaged(before, "UserData"));
+    ExpectLog([&] { Launch(); });
+    EXPECT_EQ(Player().Gold(), 1000);
+    EXPECT_THAT(Game::Setting().Loaded().fromBackup, testing::Contains("ShopData"));
+    EXPECT_GT(shop().LeftFreeEnergy(), 0);
+    ExpectLog([&] { game.reset(); });
 }
 
 TEST_F(OwedRewards, ALevelThatALeftoverBringsWaitsForItsOwnPopUp)

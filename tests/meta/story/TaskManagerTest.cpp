@@ -1,3 +1,4 @@
+#include "meta/economy/GameManager.h"
 #include "support/SaveFiles.h"
 #include "support/StoryTest.h"
 
@@ -86,6 +87,83 @@ TEST_F(Story, AStoryOlderThanTheWalletPaysNoTaskAgain)
         Do(3);
         game->Wait(10);
         EXPECT_EQ(Gold(), 50);
+    }
+}
+
+// Both chests were opened and paid between the two files. The file's story and the backup's wallet are damaged, so the
+// story comes back from the older backup, beside the wallet that holds what the chests gave: neither opens again.
+TEST_F(Story, AStoryOlderThanTheWalletOpensNoChestAgain)
+{
+    using namespace SaveFiles;
+    GivenStory({1, 2, 3, 4, 5, 6, 7, 8, 10001, 10002}, 0);
+    Launch();
+    ASSERT_TRUE(Tasks().HasTenReward());
+    ASSERT_TRUE(Tasks().HasAreaReward());
+    game->Quit();
+    const std::string before = folder.Read("settings.json");
+    GivenNewPlayer(); // from here on, the files are all there is
+    Launch();
+    Tasks().GetTenReward();
+    Tasks().GetAreaReward();
+    game->Wait(2);
+    const TaskData opened = GameSetting::CurTaskData();
+    ASSERT_EQ(opened.TenRewardNum, 1);
+    ASSERT_EQ(opened.AreaRewardNum, 1);
+    GameMain::GameManager().Grant({static_cast<int>(RewardType::Gold), 5});
+    game->Quit();
+    const std::string after = folder.Read("settings.json");
+    game.reset();
+    folder.Write("settings.json", Damaged(after, "TaskData"));
+    folder.Write("settings.json.bak", Damaged(before, "UserData"));
+    ExpectLog([&] { Launch(); });
+    EXPECT_EQ(Gold(), 5);
+    EXPECT_GE(GameSetting::CurTaskData().TenRewardNum, opened.TenRewardNum);
+    EXPECT_GE(GameSetting::CurTaskData().AreaRewardNum, opened.AreaRewardNum);
+}
+
+// The build before kept the story's withheld tasks in the owed list, as entries that pay nothing. Read from its file,
+// such an entry still withholds the task, and so it does when the owed list itself came back older than the wallet,
+// which counts what it owes as paid.
+TEST_F(Story, ATaskWithheldByAnOwedListOfTheBuildBeforePaysNothing)
+{
+    using namespace SaveFiles;
+    GivenStory({1}, 2);
+    Launch();
+    game->Quit();
+    const std::string played = folder.Read("settings.json");
+    game.reset();
+    GivenNewPlayer(); // from here on, the files are all there is
+    const std::string withholding = Written(played, {{"PendingRewards", R"([{"Rewards":[],"Board":0,"Withheld":2}])"}});
+    const std::string paidSince =
+        Written(played, {{"PendingRewards", "[]"}, {"UserData", ToJson(UserData{.Gold = 7})}});
+    const struct {
+        const char* what;
+        std::string file, backup;
+        int gold;
+    } cases[] = {
+        {"as it was written", OfTheBuildBefore(withholding), "", 0},
+        {"older than the wallet", OfTheBuildBefore(Damaged(paidSince, "PendingRewards")),
+         OfTheBuildBefore(Damaged(withholding, "UserData")), 7},
+    };
+    for (const auto& in : cases) {
+        SCOPED_TRACE(in.what);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            if (entry.path().filename().string().starts_with("settings.json"))
+                std::filesystem::remove(entry.path());
+        folder.Write("settings.json", in.file);
+        if (!in.backup.empty())
+            folder.Write("settings.json.bak", in.backup);
+        ExpectLog([&] {
+            Launch();
+            ASSERT_EQ(Gold(), in.gold);
+            Do(2);
+            game->Wait(10);
+            Relaunch();
+        });
+        EXPECT_TRUE(Tasks().IsDone(2));
+        EXPECT_EQ(Gold(), in.gold) << "task 2 paid nothing";
+        EXPECT_THAT(GameSetting::CurTaskData().Withheld, IsEmpty());
+        ExpectLog([&] { game.reset(); });
     }
 }
 
