@@ -496,5 +496,42 @@ TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
     }
 }
 
+// The rays of the reward bar spin about its piece, and must not chase the banner from its place: it stays put and
+// opaque while saving fails, with a piece waiting on the bar, and with one chosen on the board too.
+TEST_F(SaveBannerTest, ItStaysPutAndOpaqueWhileTheRewardBarHoldsAPiece)
+{
+    for (const glm::ivec2 size : {glm::ivec2{375, 667}, glm::ivec2{450, 800}, glm::ivec2{720, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options.size = size;
+        Given("CheckerNeedData", CheckerNeedData{.BottomItemIds = {Shed}});
+        Open({{0, 0, Seed}, {0, 1, SlowChest}});
+        ExpectLog([&] {
+            const FullDisk full(64);
+            Game::Setting().SetInt("Probe", 1);
+            WaitForTheDisk(*game, [] { return !Banner().empty(); });
+            const Node& plate = Game::UI().Find<SaveNoticeForm>()->Root().Get("Banner");
+            for (const auto& [chosen, cell] :
+                 {std::pair{"nothing chosen", BoardCell{-1, -1}}, std::pair{"a seed chosen", BoardCell{0, 0}},
+                  std::pair{"a chest chosen", BoardCell{0, 1}}}) {
+                SCOPED_TRACE(chosen);
+                if (cell.row >= 0)
+                    Tap(cell);
+                game->Wait(SaveNoticeForm::SettleSeconds + 0.5);
+                const std::optional<Rect> first = BannerArea();
+                ASSERT_TRUE(first.has_value());
+                int moved = 0, faded = 0;
+                for (int frame = 0; frame < 240; ++frame) { // longer than a turn of the rays' square
+                    game->Frame();
+                    moved += BannerArea() != first;
+                    faded += plate.alpha < 1;
+                }
+                EXPECT_EQ(moved, 0) << "frames in which the banner was elsewhere or gone";
+                EXPECT_EQ(faded, 0) << "frames in which it let the board show through";
+            }
+        });
+        game.reset();
+    }
+}
+
 } // namespace
 } // namespace Lumbrook
