@@ -112,7 +112,8 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
         const std::string laterText = Engine::SaveText(later);
         std::string manyDamaged =
             Written(good, {{"CheckerItemData", "{}"}, {"InventoryItemData", "{}"}, {"ShowItemData", "{}"}});
-        for (const char* record : {"CheckerItemData", "ShopData", "RoleData", "InventoryItemData", "ShowItemData"})
+        for (const char* record :
+             {"UserData", "CheckerItemData", "ShopData", "RoleData", "InventoryItemData", "ShowItemData"})
             manyDamaged = Damaged(manyDamaged, record);
         /// Patterns, in which TIME stands for the backup's time and FULLTIME for it with its date.
         struct Said {
@@ -221,12 +222,11 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
                       manyDamaged,
                       none,
                       none,
-                      {"Part of your save was damaged and couldn't be restored, so these start afresh: your board, the "
-                       "shop and some other parts. A copy is kept in the save folder.",
-                       "部分存档损坏了，无法恢复，以下内容将重新开始：你的棋盘、商店和其他一些内容。损坏的存档已另存在"
-                       "存档"
-                       "文件夹中。"},
-                      5853},
+                      {"Part of your save was damaged and couldn't be restored, so these start afresh: your level with "
+                       "your wallet, your board and some other parts. A copy is kept in the save folder.",
+                       "部分存档损坏了，无法恢复，以下内容将重新开始：你的等级连同钱包、你的棋盘和其他一些内容。损坏的"
+                       "存档已另存在存档文件夹中。"},
+                      0},
                  Case{"the file missing and a record of the backup damaged",
                       none,
                       WithDamaged(good, "UserData"),
