@@ -69,7 +69,7 @@ std::string PartsOfTheSave(const std::vector<std::string>& keys)
     return list;
 }
 
-/// What became of the files that couldn't be used: the damaged ones are kept aside, and the player is told where.
+/// What became of the files that couldn't be used, where it is worth the words: the damaged ones are kept aside.
 std::string Kept(const Engine::SaveMoment& loaded)
 {
     switch (std::ranges::count(loaded.setAside, true)) {
@@ -142,6 +142,8 @@ void SaveWatch::Look()
 
 // Each says only what happened: it calls a file missing or damaged as it was, names the parts that came back or start
 // afresh, a backup or an older copy only where one gave something, and the files kept aside only where there are any.
+// The banner reads well up to three lines on the smallest screen, so the copies kept aside are told only where the
+// moment itself was lost, unread or taken from far back, and not beside lists of parts.
 std::optional<std::string> SaveWatch::LoadNews() const
 {
     using enum Engine::SaveOutcome;
@@ -195,9 +197,7 @@ std::optional<std::string> SaveWatch::LoadNews() const
             // Everything came from the older files but what starts afresh.
             if (loaded.lost.empty())
                 return Localize(onlyTheBackup ? "Save restored.Missing" : "Save restored.MissingOlder", when);
-            return Sentences(
-                Localize(onlyTheBackup ? "Save missing partly lost" : "Save missing partly lost.Older", when, lost),
-                Kept(loaded));
+            return Localize(onlyTheBackup ? "Save missing partly lost" : "Save missing partly lost.Older", when, lost);
         }
         const std::string from = PartsOfTheSave(loaded.fromBackup);
         const bool restored = !loaded.fromBackup.empty() && dated;
@@ -214,9 +214,6 @@ std::optional<std::string> SaveWatch::LoadNews() const
             const std::string paid = PartsOfTheSave(settled);
             news = Sentences(news, paid == from ? Localize("Save settled.Same") : Localize("Save settled", paid));
         }
-        // The copies kept aside are worth a word where something was lost.
-        if (!loaded.lost.empty())
-            news = Sentences(news, Kept(loaded));
         return news;
     }
     }
