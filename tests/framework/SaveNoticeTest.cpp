@@ -83,13 +83,17 @@ struct SaveNoticeTest : GameTest {
     }
 };
 
-// Each outcome of a start, with a backup and without, from files of this build and of the build before, in both
-// languages: the banner says what happened, names only parts that it can, and a backup only where one gave something.
+// Each outcome of a start, with a backup and without, from files of this build and of the build before, and with the
+// moment before the backup too, in both languages: the banner says what happened, calls a file missing or damaged as
+// it was, names the parts that came back or start afresh, no more of them than read, a backup or an older copy only
+// where one gave something, and the files kept aside only where there are any.
 TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
 {
     using namespace SaveFiles;
     constexpr const char* Time = R"([0-9]{2}:[0-9]{2}( on [0-9]{4}-[0-9]{2}-[0-9]{2})?)";
     constexpr const char* ChineseTime = R"(([0-9]{4}年[0-9]+月[0-9]+日 )?[0-9]{2}:[0-9]{2})";
+    constexpr const char* FullTime = R"([0-9]{2}:[0-9]{2} on [0-9]{4}-[0-9]{2}-[0-9]{2})";
+    constexpr const char* ChineseFullTime = R"([0-9]{4}年[0-9]+月[0-9]+日 [0-9]{2}:[0-9]{2})";
     for (const char* language : {"English", "ChineseSimplified"}) {
         const bool english = std::string_view(language) == "English";
         GivenNewPlayer();
@@ -97,93 +101,239 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
         const std::string good = PlayedSave();
         const std::string old = OfTheBuildBefore(good);
         const std::string none; // no file at all
+        const auto gold = [&](int amount) {
+            return Written(good, {{"UserData", fmt::format(R"({{"Gold":{}}})", amount)}});
+        };
+        // A moment after `good`, damaged where no other file holds its value, whose backup shows that it followed.
+        const std::string after =
+            Damaged(Engine::SaveText(ValuesOf(gold(6000)), Engine::FingerprintOf(good)), "UserData");
+        // A later build's value, last in the file, where a cut ends it.
+        Engine::SavedValues later = ValuesOf(good);
+        later["Zz.Later"] = std::string(200, 'z');
+        const std::string laterText = Engine::SaveText(later);
+        std::string manyDamaged =
+            Written(good, {{"CheckerItemData", "{}"}, {"InventoryItemData", "{}"}, {"ShowItemData", "{}"}});
+        for (const char* record :
+             {"UserData", "CheckerItemData", "ShopData", "RoleData", "InventoryItemData", "ShowItemData"})
+            manyDamaged = Damaged(manyDamaged, record);
+        /// Patterns, in which TIME stands for the backup's time and FULLTIME for it with its date.
+        struct Said {
+            std::string english, chinese;
+        };
+        const Said newGame{
+            "Your save was damaged and there was no good backup, so a new game has begun. A copy is kept "
+            "in the save folder.",
+            "Your save was damaged and there was no good backup, so a new game has begun. A copy is kept "
+            "in the save folder."}; // the language went with the save, and a new game speaks the system's
         struct Case {
             const char* what;
-            std::string file, backup;
-            std::string english, chinese; ///< patterns, in which TIME stands for the backup's time
+            std::string file, backup, earlier;
+            Said said;
             int gold;
         };
-        for (const Case& in : {
-                 Case{"a record rebuilt", WithDamaged(good, "UserData"), good,
-                      "Part of your save was damaged; that part was restored from its backup of TIME.",
-                      "部分存档损坏了；这部分已从 TIME 的备份中恢复。", 5853},
-                 Case{"the backup taken", "{\"Gold", good,
-                      "Your save was damaged; your progress from TIME was restored from its backup.",
-                      "存档损坏了；已从备份恢复到 TIME 的进度。", 5853},
-                 Case{"the file missing", none, good,
-                      "Your save was missing; your progress from TIME was restored from its backup.",
-                      "存档不见了；已从备份恢复到 TIME 的进度。", 5853},
-                 Case{"the build before's file passed over", WithDamaged(old, "UserData"), old,
-                      "Your save was damaged; your progress from TIME was restored from its backup.",
-                      "存档损坏了；已从备份恢复到 TIME 的进度。", 5853},
-                 Case{"a record in neither", WithDamaged(good, "UserData"), WithDamaged(good, "UserData"),
-                      "Part of your save was damaged and couldn't be restored, so these start afresh: your level and "
-                      "wallet. A copy is kept in the save folder.",
-                      "部分存档损坏了，无法恢复，以下内容将重新开始：你的等级和钱包。损坏的存档已另存在存档文件夹中。",
-                      0},
-                 Case{"a record listed but not there, and no backup", Without(good, "UserData"), none,
-                      "Part of your save was damaged and couldn't be restored, so these start afresh: your level and "
-                      "wallet. A copy is kept in the save folder.",
-                      "部分存档损坏了，无法恢复，以下内容将重新开始：你的等级和钱包。损坏的存档已另存在存档文件夹中。",
-                      0},
-                 Case{
-                     "an owed list older than the wallet",
-                     Damaged(Written(good, {{"PendingRewards", "[]"}, {"UserData", R"({"Gold":6000})"}}),
-                             "PendingRewards"),
-                     WithDamaged(Written(good, {{"PendingRewards", R"([{"Rewards":[{"x":1,"y":147}]}])"}}), "UserData"),
-                     "Part of your save was damaged; rewards on their way to you came back from its backup of TIME. "
-                     "What rewards on their way to you could have paid you since then counts as paid.",
-                     "部分存档损坏了；正在发放的奖励已从 TIME "
-                     "的备份中恢复。正在发放的奖励此后可能已发放的奖励，都算作已经领取。",
-                     6000},
-                 Case{"the daily rewards older than the wallet",
-                      Damaged(
-                          Written(good, {{"SignLotteryData", R"({"LuckyFree":1})"}, {"UserData", R"({"Gold":6000})"}}),
-                          "SignLotteryData"),
-                      WithDamaged(Written(good, {{"SignLotteryData", "{}"}}), "UserData"),
-                      "Part of your save was damaged; your daily rewards came back from its backup of TIME. What your "
-                      "daily rewards could have paid you since then counts as paid.",
-                      "部分存档损坏了；你的每日奖励已从 TIME "
-                      "的备份中恢复。你的每日奖励此后可能已发放的奖励，都算作已经领取。",
-                      6000},
-                 Case{"a mix of the build before's files", WithDamaged(old, "UserData"), WithDamaged(old, "ShopData"),
-                      "Part of your save was damaged; your level and wallet came back from its backup of TIME.",
-                      "部分存档损坏了；你的等级和钱包已从 TIME 的备份中恢复。", 5853},
-                 Case{"the build before's file cut short, and no backup", old.substr(0, old.find("UserData")), none,
-                      "Part of your save was damaged; everything that could still be read was kept. A copy is kept in "
+        for (
+            const Case& in : {
+                Case{"a record rebuilt",
+                     WithDamaged(good, "UserData"),
+                     good,
+                     none,
+                     {"Part of your save was damaged; your level with your wallet came back from its backup of TIME.",
+                      "部分存档损坏了；你的等级连同钱包已从 TIME 的备份中恢复。"},
+                     5853},
+                Case{"a record rebuilt from the moment before the backup",
+                     WithDamaged(good, "UserData"),
+                     WithDamaged(good, "UserData"),
+                     good,
+                     {"Part of your save was damaged; your level with your wallet came back from older copies, the "
+                      "oldest of TIME.",
+                      "部分存档损坏了；你的等级连同钱包已从更早的副本中恢复，最早的一份保存于 TIME。"},
+                     5853},
+                Case{"a later build's value cut short, and no backup",
+                     laterText.substr(0, laterText.size() - 50),
+                     none,
+                     none,
+                     {"Part of your save was damaged; everything that could still be read was kept. A copy is kept in "
                       "the save folder.",
-                      "部分存档损坏了；仍能读取的内容都已保留。损坏的存档已另存在存档文件夹中。", 0},
-                 // The language went with the save, and a new game speaks the system's.
-                 Case{"both files damaged", "{\"Gold", "[]",
-                      "Your save was damaged and there was no good backup, so a new game has begun. The damaged "
-                      "files are kept in the save folder.",
-                      "Your save was damaged and there was no good backup, so a new game has begun. The damaged "
-                      "files are kept in the save folder.",
-                      0},
-                 Case{"a damaged file and no backup", "{\"Gold", none,
-                      "Your save was damaged and there was no good backup, so a new game has begun. The damaged "
-                      "file is kept in the save folder.",
-                      "Your save was damaged and there was no good backup, so a new game has begun. The damaged "
-                      "file is kept in the save folder.",
-                      0},
-             }) {
+                      "部分存档损坏了；仍能读取的内容都已保留。损坏的存档已另存在存档文件夹中。"},
+                     5853},
+                Case{"the backup taken",
+                     "{\"Gold",
+                     good,
+                     none,
+                     {"Your save was damaged; your progress from TIME was restored from its backup.",
+                      "存档损坏了；已从备份恢复到 TIME 的进度。"},
+                     5853},
+                Case{"the file missing",
+                     none,
+                     good,
+                     none,
+                     {"Your save was missing; your progress from TIME was restored from its backup.",
+                      "存档不见了；已从备份恢复到 TIME 的进度。"},
+                     5853},
+                Case{"the build before's file passed over",
+                     WithDamaged(old, "UserData"),
+                     old,
+                     none,
+                     {"Your save was damaged; your progress from TIME was restored from its backup.",
+                      "存档损坏了；已从备份恢复到 TIME 的进度。"},
+                     5853},
+                Case{"the moment before the backup, which the backup follows",
+                     "{\"Gold",
+                     after,
+                     good,
+                     {"Your save and its backup were damaged; your progress from TIME was restored from an older copy. "
+                      "Copies are kept in the save folder.",
+                      "存档和备份都损坏了；已从更早的副本恢复到 TIME 的进度。损坏的存档都已另存在存档文件夹中。"},
+                     5853},
+                Case{"a copy of any age before the backup",
+                     "{\"Gold",
+                     "[]",
+                     good,
+                     {"Your save and its backup were damaged; your progress from FULLTIME was restored from an older "
+                      "copy. Copies are kept in the save folder.",
+                      "存档和备份都损坏了；已从更早的副本恢复到 FULLTIME 的进度。损坏的存档都已另存在存档文件夹中。"},
+                     5853},
+                Case{"the file missing, the backup damaged, and the moment before",
+                     none,
+                     after,
+                     good,
+                     {"Your save was missing and its backup was damaged; your progress from TIME was restored from an "
+                      "older copy. A copy is kept in the save folder.",
+                      "存档不见了，备份也损坏了；已从更早的副本恢复到 TIME 的进度。损坏的存档已另存在存档文件夹中。"},
+                     5853},
+                Case{
+                    "a record in neither",
+                    WithDamaged(good, "UserData"),
+                    WithDamaged(good, "UserData"),
+                    none,
+                    {"Part of your save was damaged beyond repair, so these start afresh: your level with your wallet.",
+                     "部分存档损坏了，无法恢复，以下内容将重新开始：你的等级连同钱包。"},
+                    0},
+                Case{
+                    "a record listed but not there, and no backup",
+                    Without(good, "UserData"),
+                    none,
+                    none,
+                    {"Part of your save was damaged beyond repair, so these start afresh: your level with your wallet.",
+                     "部分存档损坏了，无法恢复，以下内容将重新开始：你的等级连同钱包。"},
+                    0},
+                Case{"many records damaged, and no backup",
+                     manyDamaged,
+                     none,
+                     none,
+                     {"Part of your save was damaged beyond repair, so these start afresh: your level with your "
+                      "wallet, your board and some other parts.",
+                      "部分存档损坏了，无法恢复，以下内容将重新开始：你的等级连同钱包、你的棋盘和其他一些内容。"},
+                     0},
+                Case{"the file missing and a record of the backup damaged",
+                     none,
+                     WithDamaged(good, "UserData"),
+                     none,
+                     {"Your save was missing; its backup of TIME was restored, but these were damaged and start "
+                      "afresh: your level with your wallet.",
+                      "存档不见了；已从 TIME 的备份恢复，但以下内容已损坏，将重新开始：你的等级连同钱包。"},
+                     0},
+                Case{
+                    "an owed list older than the wallet",
+                    Damaged(Written(good, {{"PendingRewards", "[]"}, {"UserData", R"({"Gold":6000})"}}),
+                            "PendingRewards"),
+                    WithDamaged(Written(good, {{"PendingRewards", R"([{"Rewards":[{"x":1,"y":147}]}])"}}), "UserData"),
+                    none,
+                    {"Part of your save was damaged beyond repair, so these start afresh: rewards on their way to you.",
+                     "部分存档损坏了，无法恢复，以下内容将重新开始：正在发放的奖励。"},
+                    6000},
+                Case{"the daily rewards older than the wallet",
+                     Damaged(
+                         Written(good, {{"SignLotteryData", R"({"LuckyFree":1})"}, {"UserData", R"({"Gold":6000})"}}),
+                         "SignLotteryData"),
+                     WithDamaged(Written(good, {{"SignLotteryData", "{}"}}), "UserData"),
+                     none,
+                     {"Part of your save was damaged; your daily rewards came back from its backup of TIME. What they "
+                      "could have paid you since then counts as paid.",
+                      "部分存档损坏了；你的每日奖励已从 TIME "
+                      "的备份中恢复。这些内容此后可能已发放的奖励，都算作已经领取。"},
+                     6000},
+                Case{"the wallet from the backup beside a record lost",
+                     Damaged(
+                         Damaged(Written(good,
+                                         {{"SignLotteryData", R"({"LuckyFree":1})"}, {"UserData", R"({"Gold":6000})"}}),
+                                 "SignLotteryData"),
+                         "UserData"),
+                     Damaged(Written(good, {{"SignLotteryData", "{}"}}), "SignLotteryData"),
+                     none,
+                     {"Part of your save was damaged; your level with your wallet came back from its backup of TIME, "
+                      "and these start afresh: your daily rewards.",
+                      "部分存档损坏了；你的等级连同钱包已从 TIME 的备份中恢复，以下内容将重新开始：你的每日奖励。"},
+                     5853},
+                Case{"three damaged files mixed",
+                     Damaged(
+                         Written(good, {{"SignLotteryData", R"({"LuckyFree":1})"}, {"UserData", R"({"Gold":6100})"}}),
+                         "SignLotteryData"),
+                     Damaged(gold(6000), "UserData"),
+                     WithDamaged(good, "UserData"),
+                     {"Part of your save was damaged; your daily rewards came back from older copies, the oldest of "
+                      "TIME. What they could have paid you since then counts as paid.",
+                      "部分存档损坏了；你的每日奖励已从更早的副本中恢复，最早的一份保存于 "
+                      "TIME。这些内容此后可能已发放的奖励，都算作已经领取。"},
+                     6100},
+                Case{"a mix of the build before's files",
+                     WithDamaged(old, "UserData"),
+                     WithDamaged(old, "ShopData"),
+                     none,
+                     {"Part of your save was damaged; your level with your wallet came back from its backup of TIME.",
+                      "部分存档损坏了；你的等级连同钱包已从 TIME 的备份中恢复。"},
+                     5853},
+                // A file of the build before doesn't say what it held.
+                Case{"the build before's file cut short, and no backup",
+                     old.substr(0, old.find("UserData")),
+                     none,
+                     none,
+                     {"Part of your save was damaged; everything that could still be read was kept. A copy is kept in "
+                      "the save folder.",
+                      "部分存档损坏了；仍能读取的内容都已保留。损坏的存档已另存在存档文件夹中。"},
+                     0},
+                Case{"a file cut short before the story, and no backup", good.substr(0, good.find("\"RoleData\":")),
+                     none, none, newGame, 0},
+                Case{"a damaged file and no backup", "{\"Gold", none, none, newGame, 0},
+                Case{"both files damaged",
+                     "{\"Gold",
+                     "[]",
+                     none,
+                     {"Your save was damaged and there was no good backup, so a new game has begun. Copies are kept in "
+                      "the save folder.",
+                      "Your save was damaged and there was no good backup, so a new game has begun. Copies are kept in "
+                      "the save folder."},
+                     0},
+                Case{"the file missing and the backup damaged",
+                     none,
+                     "[]",
+                     none,
+                     {"Your save was missing and there was no good backup, so a new game has begun. A copy is kept in "
+                      "the save folder.",
+                      "Your save was missing and there was no good backup, so a new game has begun. A copy is kept in "
+                      "the save folder."},
+                     0},
+            }) {
             SCOPED_TRACE(fmt::format("{}, in {}", in.what, language));
             for (const auto& entry : std::filesystem::directory_iterator(folder.path))
                 if (entry.path().filename().string().starts_with("settings.json"))
                     std::filesystem::remove(entry.path());
-            if (!in.file.empty())
-                folder.Write("settings.json", in.file);
-            if (!in.backup.empty())
-                folder.Write("settings.json.bak", in.backup);
+            for (const auto& [name, text] : {std::pair{"settings.json", &in.file},
+                                             {"settings.json.bak", &in.backup},
+                                             {"settings.json.prev", &in.earlier}})
+                if (!text->empty())
+                    folder.Write(name, *text);
             ExpectLog([this] {
                 game.emplace(options);
                 WaitForScene();
                 game->Wait(1);
                 Game::Setting().Save(); // the first write keeps the damaged file aside, and says so
             });
-            std::string pattern = english ? in.english : in.chinese;
-            if (const size_t at = pattern.find("TIME"); at != std::string::npos)
-                pattern.replace(at, 4, english ? Time : ChineseTime);
+            std::string pattern = english ? in.said.english : in.said.chinese;
+            for (const auto& [token, time] : {std::pair{"FULLTIME", english ? FullTime : ChineseFullTime},
+                                              std::pair{"TIME", english ? Time : ChineseTime}})
+                if (const size_t at = pattern.find(token); at != std::string::npos)
+                    pattern.replace(at, std::string_view(token).size(), time);
             EXPECT_TRUE(std::regex_match(Banner(), std::regex(pattern))) << Banner();
             EXPECT_EQ(GameSetting::CurUserData().Gold, in.gold);
             game->Wait(SaveWatch::NewsSeconds + 1);
@@ -545,6 +695,43 @@ TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
             Click("TaskForm/…/CloseBtn");
             expect("with the tasks closed", false, true);
         });
+    }
+}
+
+// The rays of the reward bar spin about its piece, and must not chase the banner from its place: it stays put and
+// opaque while saving fails, with a piece waiting on the bar, and with one chosen on the board too.
+TEST_F(SaveBannerTest, ItStaysPutAndOpaqueWhileTheRewardBarHoldsAPiece)
+{
+    for (const glm::ivec2 size : {glm::ivec2{375, 667}, glm::ivec2{450, 800}, glm::ivec2{720, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options.size = size;
+        Given("CheckerNeedData", CheckerNeedData{.BottomItemIds = {Shed}});
+        Open({{0, 0, Seed}, {0, 1, SlowChest}});
+        ExpectLog([&] {
+            const FullDisk full(64);
+            Game::Setting().SetInt("Probe", 1);
+            WaitForTheDisk(*game, [] { return !Banner().empty(); });
+            const Node& plate = Game::UI().Find<SaveNoticeForm>()->Root().Get("Banner");
+            for (const auto& [chosen, cell] :
+                 {std::pair{"nothing chosen", BoardCell{-1, -1}}, std::pair{"a seed chosen", BoardCell{0, 0}},
+                  std::pair{"a chest chosen", BoardCell{0, 1}}}) {
+                SCOPED_TRACE(chosen);
+                if (cell.row >= 0)
+                    Tap(cell);
+                game->Wait(SaveNoticeForm::SettleSeconds + 0.5);
+                const std::optional<Rect> first = BannerArea();
+                ASSERT_TRUE(first.has_value());
+                int moved = 0, faded = 0;
+                for (int frame = 0; frame < 240; ++frame) { // longer than a turn of the rays' square
+                    game->Frame();
+                    moved += BannerArea() != first;
+                    faded += plate.alpha < 1;
+                }
+                EXPECT_EQ(moved, 0) << "frames in which the banner was elsewhere or gone";
+                EXPECT_EQ(faded, 0) << "frames in which it let the board show through";
+            }
+        });
+        game.reset();
     }
 }
 

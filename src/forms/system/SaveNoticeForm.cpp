@@ -61,6 +61,7 @@ public:
     }
 
     uint32_t controls = 0; ///< a bit for each place
+    uint32_t fingers = 0;  ///< under a control itself, and not only under what it holds
     uint32_t drawn = 0;
     /// A control as large as the screen dims whatever lies beneath, and keeps fingers from it.
     bool shade = false;
@@ -83,6 +84,7 @@ public:
             } else if (!area.Empty()) {
                 const uint32_t under = Under(area);
                 controls |= under & (controlFor | inControl);
+                fingers |= under & controlFor;
                 if (dynamic_cast<const Image*>(&widget) || dynamic_cast<const Label*>(&widget))
                     drawn |= under;
             }
@@ -229,13 +231,14 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
     const uint32_t onBar = 1u << OnInfoBar.SiblingIndex();
     if (!roomOnBar)
         survey.covered |= onBar;
+    survey.taken = survey.covered;
     bool barSeen = false; // the bar is shown only with no dialog over the board
     const auto& forms = Game::UI().OpenForms();
     for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
         if (*form == this || !(*form)->Active())
             continue;
         if (dynamic_cast<const Curtain*>(*form)) {
-            survey.covered = ~0u; // the screen is changing
+            survey.covered = survey.taken = ~0u; // the screen is changing
             return survey;
         }
         barSeen = barSeen || *form == hud;
@@ -243,21 +246,27 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
         cover.Take((*form)->Root(), screen, 0);
         if (cover.shade) {
             survey.covered |= cover.controls | cover.drawn | (barSeen ? 0 : onBar);
+            survey.taken = survey.covered;
             survey.shadeSerial = (*form)->SerialId();
             return survey;
         }
         survey.covered |= cover.controls;
+        survey.taken |= cover.fingers;
     }
-    if (GameMain::HasBoard() && GameMain::Board().IsOpen())
-        survey.covered |= Cover(areas, screen).Under(BoardArea());
+    if (GameMain::HasBoard() && GameMain::Board().IsOpen()) {
+        const uint32_t board = Cover(areas, screen).Under(BoardArea());
+        survey.covered |= board;
+        survey.taken |= board;
+    }
     return survey;
 }
 
-// Keeps its place while that stays free, so that it doesn't wander.
+// Keeps its place while no control, dialog or board comes over it, so that it doesn't wander, nor come and go with
+// what spins or bobs about a control, as the rays of the reward bar do.
 void SaveNoticeForm::Place(const Survey& survey)
 {
     const auto free = [&](int index) { return (survey.covered >> index & 1) == 0; };
-    if (place >= 0 && free(place))
+    if (place >= 0 && (survey.taken >> place & 1) == 0)
         return;
     Hide();
     if (settling > 0)

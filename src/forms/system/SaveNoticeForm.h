@@ -24,7 +24,10 @@ private:
     /// What is shown beneath the banner, and which of its places that covers.
     struct Survey {
         uint32_t covered = 0; ///< a bit for each place, of which there are few
-        int shadeSerial = 0;  ///< of the topmost form that dims what lies beneath it
+        /// Of those, the places that the banner leaves once it shows there: under a control itself, a dialog or the
+        /// board, but not only under what a control holds, which may spin or bob about it.
+        uint32_t taken = 0;
+        int shadeSerial = 0; ///< of the topmost form that dims what lies beneath it
     };
 
     bool ClickBgClose() const override { return false; }

@@ -20,21 +20,33 @@ namespace {
 
 constexpr float LookSeconds = 0.25f;
 
-/// The file's time in the local calendar, said against today by the game's clock.
-std::string WhenSaved(std::time_t saved)
+/// The file's time in the local calendar, said against today by the game's clock, unless the date must be told.
+std::string WhenSaved(std::time_t saved, bool withDate = false)
 {
     std::tm local{};
     localtime_r(&saved, &local);
     const Engine::DateTime today = Engine::DateTime::FromSeconds(Game::Clock().LocalSeconds());
     const int year = local.tm_year + 1900, month = local.tm_mon + 1;
-    if (year == today.year && month == today.month && local.tm_mday == today.day)
+    if (!withDate && year == today.year && month == today.month && local.tm_mday == today.day)
         return Localize("Save time today", local.tm_hour, local.tm_min);
     return Localize("Save time", local.tm_hour, local.tm_min, year, month, local.tm_mday);
 }
 
-/// The player's words for the parts of the game that these saved keys hold: "your board and your bag".
+/// More parts than this would take the banner's words past what fits and reads: of a longer list, all but the first
+/// few are "some other parts".
+constexpr size_t MostParts = 3;
+
+/// The player's words for the parts of the game that these saved keys hold, in the order in which the game loads
+/// them: "your story tasks, your board and your bag".
 std::string PartsOfTheSave(const std::vector<std::string>& keys)
 {
+    std::vector<std::string> order;
+    const Progress progress;
+    ForEachRecord(progress, [&](const RecordFacts& facts, const auto&) { order.emplace_back(facts.part); });
+    order.emplace_back(PartOfTheSave(OwedRewardsKey));
+    order.emplace_back(PartOfTheSave(SettingPrefix));
+    const auto rank = [&](const std::string& part) { return std::ranges::find(order, part) - order.begin(); };
+
     std::vector<std::string> parts;
     for (const std::string& key : keys) {
         std::string name(PartOfTheSave(key));
@@ -43,12 +55,34 @@ std::string PartsOfTheSave(const std::vector<std::string>& keys)
         if (std::ranges::find(parts, name) == parts.end())
             parts.push_back(std::move(name));
     }
-    std::string said;
-    for (size_t i = 0; i < parts.size(); ++i)
-        said = i == 0
-            ? Localize(parts[i])
-            : Localize(i + 1 == parts.size() ? "Save parts.Two" : "Save parts.More", said, Localize(parts[i]));
-    return said;
+    std::ranges::stable_sort(parts, {}, rank); // "some other details" last
+    std::vector<std::string> said;
+    for (const std::string& part : parts)
+        said.push_back(Localize(part));
+    if (said.size() > MostParts) {
+        said.resize(MostParts - 1);
+        said.push_back(Localize("Save parts.Others"));
+    }
+    std::string list;
+    for (size_t i = 0; i < said.size(); ++i)
+        list = i == 0 ? said[i] : Localize(i + 1 == said.size() ? "Save parts.Two" : "Save parts.More", list, said[i]);
+    return list;
+}
+
+/// What became of the files that couldn't be used, where it is worth the words: the damaged ones are kept aside.
+std::string Kept(const Engine::SaveMoment& loaded)
+{
+    switch (std::ranges::count(loaded.setAside, true)) {
+    case 0: return "";
+    case 1: return Localize("Save kept.One");
+    default: return Localize("Save kept.More");
+    }
+}
+
+/// The sentences, each with its own end, as the language puts them side by side.
+std::string Sentences(std::string first, const std::string& next)
+{
+    return next.empty() ? first : Localize("Save sentences", first, next);
 }
 
 /// The curtain of a start or of a change of scene. The name of its form is made once, so that a look at rest, four
@@ -106,35 +140,80 @@ void SaveWatch::Look()
     ShowWanted();
 }
 
-// Each says only what happened: it names a backup only where one gave something, and the parts that it names.
+// Each says only what happened: it calls a file missing or damaged as it was, names the parts that came back or start
+// afresh, a backup or an older copy only where one gave something, and the files kept aside only where there are any.
+// The banner reads well up to three lines on the smallest screen, so the copies kept aside are told only where the
+// moment itself was lost, unread or taken from far back, and not beside lists of parts.
 std::optional<std::string> SaveWatch::LoadNews() const
 {
     using enum Engine::SaveOutcome;
+    using Kind = Engine::SaveCandidate::Kind;
     const auto& loaded = Game::Setting().Loaded();
     const bool dated = loaded.backupTime.has_value();
-    const std::string when = dated ? WhenSaved(*loaded.backupTime) : "";
+    const std::string when = dated ? WhenSaved(*loaded.backupTime, loaded.placeUnknown) : "";
+    const auto missing = [&](Engine::SaveFile file) { return loaded.kinds[file] == Kind::Absent; };
+    const auto has = [](const std::vector<std::string>& keys, std::string_view key) {
+        return std::ranges::find(keys, key) != keys.end();
+    };
+    // Without the story and the level, a mix is a new game, however many small parts it kept: the opening plays, at
+    // level 1 with no gold.
+    const bool gameLost = loaded.outcome == Fresh
+        || (loaded.outcome == Mixed && has(loaded.lost, GameSetting::TaskDataKey)
+            && has(loaded.lost, GameSetting::UserDataKey));
+    if (gameLost)
+        return Sentences(Localize(missing(Engine::TheFile) ? "Save lost.Missing" : "Save lost"), Kept(loaded));
+
+    // Which of the older files gave what came back, so far as the moment tells.
+    const bool onlyTheBackup = missing(Engine::TheEarlier);
+    const std::string unread = Sentences(Localize("Save partly unread"), Kept(loaded));
     switch (loaded.outcome) {
     case New:
-    case AsSaved: return std::nullopt;
-    case Rebuilt: return dated ? Localize("Save partly restored", when) : Localize("Save partly unread");
+    case AsSaved:
+    case Fresh: return std::nullopt;
+    case Rebuilt:
+        // Cut short only inside a later build's value: all of this build's game was kept.
+        if (loaded.fromBackup.empty() || !dated)
+            return unread;
+        return Localize(onlyTheBackup ? "Save partly restored" : "Save partly restored.Older",
+                        PartsOfTheSave(loaded.fromBackup), when);
     case FromBackup:
-    case FromEarlier:
         if (!dated)
-            return Localize("Save partly unread");
-        return Localize(loaded.setAside[Engine::TheFile] ? "Save restored" : "Save restored.Missing", when);
-    case Fresh:
-        return Localize(loaded.setAside[Engine::TheFile] && loaded.setAside[Engine::TheBackup] ? "Save lost"
-                                                                                               : "Save lost.One");
+            return unread;
+        return Localize(missing(Engine::TheFile) ? "Save restored.Missing" : "Save restored", when);
+    case FromEarlier: {
+        if (!dated)
+            return unread;
+        const char* both = !missing(Engine::TheFile)
+            ? (!missing(Engine::TheBackup) ? "Save both.Damaged" : "Save both.BackupMissing")
+            : !missing(Engine::TheBackup) ? "Save both.FileMissing"
+                                          : "Save both.Missing";
+        return Sentences(Localize("Save restored.Earlier", Localize(both), when), Kept(loaded));
+    }
     case Mixed: {
-        std::string news = !loaded.lost.empty()   ? Localize("Save partly lost", PartsOfTheSave(loaded.lost))
-            : !loaded.fromBackup.empty() && dated ? Localize("Save mixed", PartsOfTheSave(loaded.fromBackup), when)
-                                                  : Localize("Save partly unread");
+        if (!dated && (loaded.lost.empty() || missing(Engine::TheFile)))
+            return unread; // what came back can't be dated
+        const std::string lost = PartsOfTheSave(loaded.lost);
+        if (missing(Engine::TheFile)) {
+            // Everything came from the older files but what starts afresh.
+            if (loaded.lost.empty())
+                return Localize(onlyTheBackup ? "Save restored.Missing" : "Save restored.MissingOlder", when);
+            return Localize(onlyTheBackup ? "Save missing partly lost" : "Save missing partly lost.Older", when, lost);
+        }
+        const std::string from = PartsOfTheSave(loaded.fromBackup);
+        const bool restored = !loaded.fromBackup.empty() && dated;
+        std::string news = !restored               ? Localize("Save partly lost", lost)
+            : loaded.lost.empty() && onlyTheBackup ? Localize("Save partly restored", from, when)
+            : loaded.lost.empty()                  ? Localize("Save partly restored.Older", from, when)
+            : onlyTheBackup                        ? Localize("Save partly restored and lost", from, when, lost)
+                                                   : Localize("Save partly restored and lost.Older", from, when, lost);
         // What came back older than the wallet has had its claims counted as made, and the player is told so.
         std::vector<std::string> settled;
         std::ranges::copy_if(loaded.older, std::back_inserter(settled),
-                             [&](const std::string& key) { return std::ranges::count(loaded.lost, key) == 0; });
-        if (!settled.empty())
-            news = Localize("Save sentences", news, Localize("Save settled", PartsOfTheSave(settled)));
+                             [&](const std::string& key) { return !has(loaded.lost, key); });
+        if (!settled.empty()) {
+            const std::string paid = PartsOfTheSave(settled);
+            news = Sentences(news, paid == from ? Localize("Save settled.Same") : Localize("Save settled", paid));
+        }
         return news;
     }
     }
