@@ -64,6 +64,7 @@ struct SaveNoticeTest : GameTest {
     {
         folder.Write("settings.json", file);
         folder.Write("settings.json.bak", backup);
+        SaveFiles::OnlyTwoFiles(folder.path);
         EXPECT_THAT(ExpectLog([this] {
                         game.emplace(options);
                         WaitForScene();
@@ -233,15 +234,16 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
                       "afresh: your level with your wallet.",
                       "存档不见了；已从 TIME 的备份恢复，但以下内容已损坏，将重新开始：你的等级连同钱包。"},
                      0},
-                Case{
-                    "an owed list older than the wallet",
-                    Damaged(Written(good, {{"PendingRewards", "[]"}, {"UserData", R"({"Gold":6000})"}}),
-                            "PendingRewards"),
-                    WithDamaged(Written(good, {{"PendingRewards", R"([{"Rewards":[{"x":1,"y":147}]}])"}}), "UserData"),
-                    none,
-                    {"Part of your save was damaged beyond repair, so these start afresh: rewards on their way to you.",
-                     "部分存档损坏了，无法恢复，以下内容将重新开始：正在发放的奖励。"},
-                    6000},
+                Case{"an owed list older than the wallet",
+                     Damaged(Written(good, {{"PendingRewards", "[]"}, {"UserData", R"({"Gold":6000})"}}),
+                             "PendingRewards"),
+                     WithDamaged(Written(good, {{"PendingRewards", R"([{"Rewards":[{"x":1,"y":147}]}])"}}), "UserData"),
+                     none,
+                     {"Part of your save was damaged; rewards on their way to you came back from its backup of TIME. "
+                      "What they could have paid you since then counts as paid.",
+                      "部分存档损坏了；正在发放的奖励已从 TIME "
+                      "的备份中恢复。这些内容此后可能已发放的奖励，都算作已经领取。"},
+                     6000},
                 Case{"the daily rewards older than the wallet",
                      Damaged(
                          Written(good, {{"SignLotteryData", R"({"LuckyFree":1})"}, {"UserData", R"({"Gold":6000})"}}),
@@ -708,7 +710,7 @@ TEST_F(SaveBannerTest, ItStaysPutAndOpaqueWhileTheRewardBarHoldsAPiece)
         Given("CheckerNeedData", CheckerNeedData{.BottomItemIds = {Shed}});
         Open({{0, 0, Seed}, {0, 1, SlowChest}});
         ExpectLog([&] {
-            const FullDisk full(64);
+            const FileSizeLimit full(64);
             Game::Setting().SetInt("Probe", 1);
             WaitForTheDisk(*game, [] { return !Banner().empty(); });
             const Node& plate = Game::UI().Find<SaveNoticeForm>()->Root().Get("Banner");

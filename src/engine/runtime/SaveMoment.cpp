@@ -513,7 +513,11 @@ SaveMoment ChooseMoment(std::span<const SaveCandidate> files, const SaveSchema& 
     }
     moment.values = std::move(had->values);
     moment.fromBackup = std::move(had->borrowed);
-    if (had->oldest != TheFile)
+    // The moment's own time where an older one was taken, whatever gave it values that it was written with; else the
+    // oldest file that gave any.
+    if (moment.outcome != Mixed && taken != TheFile)
+        moment.backupTime = files[taken].time;
+    else if (had->oldest != TheFile)
         moment.backupTime = files[had->oldest].time;
     if (moment.outcome == Mixed)
         moment.older = OlderThanTheWallet(moment, files, schema);

@@ -122,8 +122,8 @@ private:
             // What was damaged has gone aside as the files moved on: the file's, and the backup's once a whole file
             // has taken its name; the one before, once the backup has.
             const SaveFolder::Damage was = outcome.damage;
-            damage = was.file ? SaveFolder::Damage{.backup = was.backup, .earlier = was.earlier}
-                              : SaveFolder::Damage{.earlier = was.backup && was.earlier};
+            damage = outcome.rotated ? SaveFolder::Damage{.earlier = was.backup && was.earlier}
+                                     : SaveFolder::Damage{.backup = was.backup, .earlier = was.earlier};
             if (outcome.rotated)
                 atBackup = atFile;
             atFile = outcome.print;

@@ -41,10 +41,7 @@ constexpr size_t MostParts = 3;
 std::string PartsOfTheSave(const std::vector<std::string>& keys)
 {
     std::vector<std::string> order;
-    const Progress progress;
-    ForEachRecord(progress, [&](const RecordFacts& facts, const auto&) { order.emplace_back(facts.part); });
-    order.emplace_back(PartOfTheSave(OwedRewardsKey));
-    order.emplace_back(PartOfTheSave(SettingPrefix));
+    ForEachSavedKey([&](const RecordFacts& facts) { order.emplace_back(facts.part); });
     const auto rank = [&](const std::string& part) { return std::ranges::find(order, part) - order.begin(); };
 
     std::vector<std::string> parts;

@@ -1028,3 +1028,25 @@ TEST_F(Settings, TheFileBeforeTheBackupKnowsItsPlace)
     EXPECT_EQ(files[Engine::TheBackup].follows, files[Engine::TheEarlier].print);
     EXPECT_TRUE(files[Engine::TheFile].print.has_value());
 }
+
+// A damaged backup beside a missing file stays where it is until a whole file takes its name, and is kept aside then:
+// it never moves on to the oldest name, where the next writes would replace it unseen.
+TEST_F(Settings, ADamagedBackupNeverMovesOnToTheOldestName)
+{
+    std::string damaged = SaveOf({{"gold", int64_t{2}}});
+    damaged.replace(damaged.rfind('2'), 1, "7");
+    folder.Write("settings.json.bak", damaged);
+    folder.Write("settings.json.prev", SaveOf({{"gold", int64_t{1}}}));
+    std::optional<SettingStore> store;
+    LogOf([&] { store.emplace(folder.path); });
+    ASSERT_EQ(store->Loaded().outcome, Engine::SaveOutcome::FromEarlier);
+    LogOf([&] {
+        for (int gold = 3; gold <= 6; ++gold) {
+            store->SetInt("gold", gold);
+            ASSERT_TRUE(store->Save());
+        }
+    });
+    EXPECT_EQ(folder.Read("settings.json.damaged-1"), damaged);
+    for (const char* name : Engine::SaveFileNames)
+        EXPECT_NE(folder.Read(name), damaged) << name;
+}

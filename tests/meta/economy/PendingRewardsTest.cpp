@@ -117,6 +117,7 @@ TEST_F(OwedRewards, AStartFromDamagedFilesPaysEachRewardOnce)
             SCOPED_TRACE(fmt::format("{}, {}", build.what, in.what));
             folder.Write("settings.json", build.file(in.file));
             folder.Write("settings.json.bak", build.olderBackup ? OfTheBuildBefore(in.backup) : in.backup);
+            SaveFiles::OnlyTwoFiles(folder.path);
             const int gold = build.olderBackup ? in.goldBesideAnOlderBuildsBackup : in.gold;
             ExpectLog([&] {
                 game.emplace(options);
@@ -181,6 +182,7 @@ TEST_F(OwedRewards, ADailyClaimOlderThanTheWalletIsNotMadeAgain)
             const std::string file = Damaged(after, in.record);
             folder.Write("settings.json", ofTheBuildBefore ? OfTheBuildBefore(file) : file);
             folder.Write("settings.json.bak", Damaged(before, in.wallet));
+            SaveFiles::OnlyTwoFiles(folder.path);
             ExpectLog([&] { Launch(); });
             if (std::string_view(in.wallet) == "UserData") {
                 EXPECT_EQ(Player().Gold(), 1000) << "the newer wallet";
@@ -215,6 +217,7 @@ TEST_F(OwedRewards, ARecordThatTheFileVouchesForCountsNothingAsHad)
     // The story changed since the backup, so the file can't be put together again, nor the backup from the file.
     folder.Write("settings.json", Damaged(Damaged(after, "ShopData"), "TaskData"));
     folder.Write("settings.json.bak", Damaged(before, "UserData"));
+    SaveFiles::OnlyTwoFiles(folder.path);
     ExpectLog([&] { Launch(); });
     EXPECT_EQ(Player().Gold(), 1000);
     EXPECT_THAT(Game::Setting().Loaded().fromBackup, testing::Contains("ShopData"));

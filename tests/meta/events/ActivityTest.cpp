@@ -126,6 +126,7 @@ TEST_F(ActivityTest, ATrackOlderThanTheWalletPaysNoRewardAgain)
     game.reset();
     folder.Write("settings.json", Damaged(folder.Read("settings.json"), GameSetting::ActivityDataKey));
     folder.Write("settings.json.bak", Damaged(before, GameSetting::UserDataKey));
+    SaveFiles::OnlyTwoFiles(folder.path);
     ExpectLog([&] { Launch(); });
     EXPECT_EQ(GameSetting::CurUserData().Gold, FreeGold);
     for (int level = 0; level <= 2; ++level)

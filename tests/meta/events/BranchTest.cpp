@@ -182,6 +182,7 @@ TEST_F(BranchTest, ATrackOlderThanTheWalletPaysNoRewardAgain)
         const std::string file = Damaged(after, GameSetting::BranchDataKey);
         folder.Write("settings.json", ofTheBuildBefore ? OfTheBuildBefore(file) : file);
         folder.Write("settings.json.bak", Damaged(before, GameSetting::UserDataKey));
+        SaveFiles::OnlyTwoFiles(folder.path);
         ExpectLog([&] { Launch(); });
         EXPECT_EQ(GameSetting::CurUserData().Gold, FreeGold);
         for (int level = 0; level <= 2; ++level)

@@ -71,6 +71,7 @@ TEST_F(Story, AStoryOlderThanTheWalletPaysNoTaskAgain)
         const std::string file = Damaged(after, "TaskData");
         folder.Write("settings.json", ofTheBuildBefore ? OfTheBuildBefore(file) : file);
         folder.Write("settings.json.bak", Damaged(before, "UserData"));
+        SaveFiles::OnlyTwoFiles(folder.path);
         ExpectLog([&] { Launch(); });
         ASSERT_EQ(Gold(), 20);
         ASSERT_FALSE(Tasks().IsDone(2));
@@ -115,6 +116,7 @@ TEST_F(Story, AStoryOlderThanTheWalletOpensNoChestAgain)
     game.reset();
     folder.Write("settings.json", Damaged(after, "TaskData"));
     folder.Write("settings.json.bak", Damaged(before, "UserData"));
+    SaveFiles::OnlyTwoFiles(folder.path);
     ExpectLog([&] { Launch(); });
     EXPECT_EQ(Gold(), 5);
     EXPECT_GE(GameSetting::CurTaskData().TenRewardNum, opened.TenRewardNum);
@@ -153,6 +155,7 @@ TEST_F(Story, ATaskWithheldByAnOwedListOfTheBuildBeforePaysNothing)
         folder.Write("settings.json", in.file);
         if (!in.backup.empty())
             folder.Write("settings.json.bak", in.backup);
+        SaveFiles::OnlyTwoFiles(folder.path);
         ExpectLog([&] {
             Launch();
             ASSERT_EQ(Gold(), in.gold);
