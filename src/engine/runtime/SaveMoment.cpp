@@ -399,12 +399,11 @@ std::optional<Had> Rebuild(std::span<const SaveCandidate> files, size_t own, con
 std::optional<Had> MomentOf(std::span<const SaveCandidate> files, size_t own, const SaveSchema& schema)
 {
     const SaveCandidate& file = files[own];
-    // A file of the build before checksums can't say what it holds: it must hold at least what the file that it
-    // replaced does.
-    const auto replaced =
-        std::ranges::find_if(files.subspan(own + 1), [](const SaveCandidate& older) { return older.kind != Absent; });
-    const bool lacksNothing =
-        file.sums || replaced == files.end() || std::ranges::includes(file.Keys(), replaced->Keys());
+    // A file of the build before checksums can't say what it holds: it must hold at least what the older ones do, as
+    // no key of the game is ever taken away.
+    const bool lacksNothing = file.sums || std::ranges::all_of(files.subspan(own + 1), [&](const SaveCandidate& older) {
+                                  return std::ranges::includes(file.Keys(), older.Keys());
+                              });
     if (file.kind == Whole && lacksNothing)
         return Had{.values = file.values, .oldest = own};
     return Rebuild(files, own, schema);
@@ -477,19 +476,19 @@ SaveMoment ChooseMoment(std::span<const SaveCandidate> files, const SaveSchema& 
     if (std::ranges::all_of(files, [](const SaveCandidate& file) { return file.kind == Absent; }))
         return moment;
 
-    // The newest moment that can be had whole. A file without the game, such as `{}`, is no moment to go back to
-    // while a newer one holds some.
+    // The newest moment that can be had whole. A moment without the game, such as `{}`, is none to go on from while
+    // any file holds some: the game never writes one after it has begun.
+    const bool someShowTheGame =
+        std::ranges::any_of(files, [&](const SaveCandidate& file) { return schema.HoldsTheGame(file.values); });
     std::optional<Had> had;
     size_t taken = 0;
-    bool newerShowsTheGame = false;
     for (; taken < files.size(); ++taken) {
         if (files[taken].kind == Absent)
             continue;
         had = MomentOf(files, taken, schema);
-        if (had && (!newerShowsTheGame || schema.HoldsTheGame(had->values)))
+        if (had && (!someShowTheGame || schema.HoldsTheGame(had->values)))
             break;
         had.reset();
-        newerShowsTheGame = newerShowsTheGame || schema.HoldsTheGame(files[taken].values);
     }
 
     if (had) {

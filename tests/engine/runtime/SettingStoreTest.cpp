@@ -1050,3 +1050,33 @@ TEST_F(Settings, ADamagedBackupNeverMovesOnToTheOldestName)
     for (const char* name : Engine::SaveFileNames)
         EXPECT_NE(folder.Read(name), damaged) << name;
 }
+
+// The game never writes a moment without any of the game once it has begun: such a file, whole as it may read, is
+// passed over and kept aside while any other holds some, whichever files they are.
+TEST_F(Settings, AFileWithoutTheGameIsNoMomentWhileAnotherHoldsSome)
+{
+    const Engine::SaveSchema schema({{.key = "gold", .game = true}, {.key = "Setting.Language"}});
+    const std::string game = SaveOf({{"gold", int64_t{5854}}, {"Setting.Language", std::string("English")}});
+    const struct {
+        const char* what;
+        std::string file, backup;
+    } cases[] = {
+        {"both empty", "{}", "{}"},
+        {"both settings alone", R"({"Setting.Language": "English"})", R"({"Setting.Language": "English"})"},
+        {"a checksum list of nothing in the file", R"({"Save.Checksums": "{}"})", ""},
+        {"a checksum list of nothing in both", R"({"Save.Checksums": "{}"})", R"({"Save.Checksums": "{}"})"},
+    };
+    for (const auto& in : cases) {
+        SCOPED_TRACE(in.what);
+        ScratchFolder saves;
+        saves.Write("settings.json", in.file);
+        saves.Write("settings.json.bak", in.backup.empty() ? game : in.backup);
+        saves.Write("settings.json.prev", game);
+        std::optional<SettingStore> store;
+        LogOf([&] { store.emplace(saves.path, schema); });
+        EXPECT_EQ(store->GetInt("gold"), 5854);
+        EXPECT_NE(store->Loaded().outcome, Engine::SaveOutcome::AsSaved);
+        LogOf([&] { EXPECT_TRUE(store->Save()); });
+        EXPECT_EQ(saves.Read("settings.json.damaged-1"), in.file) << "kept aside";
+    }
+}
