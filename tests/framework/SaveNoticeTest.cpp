@@ -273,10 +273,10 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
                          "SignLotteryData"),
                      Damaged(gold(6000), "UserData"),
                      WithDamaged(good, "UserData"),
-                     {"Part of your save was damaged; your daily rewards came back from older copies, the oldest of "
-                      "TIME. What they could have paid you since then counts as paid.",
-                      "部分存档损坏了；你的每日奖励已从更早的副本中恢复，最早的一份保存于 "
-                      "TIME。这些内容此后可能已发放的奖励，都算作已经领取。"},
+                     {"Part of your save was damaged; your daily rewards came back from its backup of TIME. What they "
+                      "could have paid you since then counts as paid.",
+                      "部分存档损坏了；你的每日奖励已从 TIME "
+                      "的备份中恢复。这些内容此后可能已发放的奖励，都算作已经领取。"},
                      6100},
                 Case{"a mix of the build before's files",
                      WithDamaged(old, "UserData"),

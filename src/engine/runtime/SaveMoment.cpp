@@ -514,10 +514,9 @@ SaveMoment ChooseMoment(std::span<const SaveCandidate> files, const SaveSchema& 
     moment.fromBackup = std::move(had->borrowed);
     // The moment's own time where an older one was taken, whatever gave it values that it was written with; else the
     // oldest file that gave any.
-    if (moment.outcome != Mixed && taken != TheFile)
-        moment.backupTime = files[taken].time;
-    else if (had->oldest != TheFile)
-        moment.backupTime = files[had->oldest].time;
+    moment.from = static_cast<SaveFile>(moment.outcome != Mixed && taken != TheFile ? taken : had->oldest);
+    if (moment.from != TheFile)
+        moment.backupTime = files[moment.from].time;
     if (moment.outcome == Mixed)
         moment.older = OlderThanTheWallet(moment, files, schema);
 

@@ -139,7 +139,9 @@ struct SaveMoment {
     /// Keys from an older file, or lost, beside newer keys where rewards land, so that they may show as still to be had
     /// a reward that has been given since: nothing in them may pay again.
     std::vector<std::string> older;
-    /// When the oldest file that gave the moment or any of its values was written: the backup, or the one before.
+    /// The file that gave the moment, where an older one was taken; else the oldest that gave any of its values.
+    SaveFile from = TheFile;
+    /// When that file was written.
     std::optional<std::time_t> backupTime;
     /// The moment taken is the one before the backup's, but the backup doesn't show that it followed it: it may be a
     /// copy of any age, left where a build that kept two files played since, and the player is told its date.

@@ -160,8 +160,8 @@ std::optional<std::string> SaveWatch::LoadNews() const
     if (gameLost)
         return Sentences(Localize(missing(Engine::TheFile) ? "Save lost.Missing" : "Save lost"), Kept(loaded));
 
-    // Which of the older files gave what came back, so far as the moment tells.
-    const bool onlyTheBackup = missing(Engine::TheEarlier);
+    // Whether no older file than the backup gave what came back.
+    const bool onlyTheBackup = loaded.from != Engine::TheEarlier;
     const std::string unread = Sentences(Localize("Save partly unread"), Kept(loaded));
     switch (loaded.outcome) {
     case New:
