@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -384,9 +386,11 @@ TEST_F(SaveNoticeTest, AKillAtAnyFrameOfADamagedStartLosesNothing)
     const std::string good = PlayedSave();
     const auto folderNow = [this] {
         std::map<std::string, std::string> files;
+        // The writer runs on its own thread: a file listed may have been renamed before it is read, as a kill at that
+        // moment would never have seen it.
         for (const auto& entry : std::filesystem::directory_iterator(folder.path))
-            if (entry.is_regular_file())
-                files[entry.path().filename()] = ReadFile(entry.path());
+            if (std::ifstream file(entry.path(), std::ios::binary); entry.is_regular_file() && file)
+                files[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(file), {});
         return files;
     };
     // Damage to a value, to the whole file, to a file of the build before, and to the bookkeeping alone.

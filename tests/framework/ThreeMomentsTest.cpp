@@ -22,12 +22,18 @@ constexpr int Chest = 1301; // any piece will do for the flows below
 class ThreeMoments : public EconomyTest {
 protected:
     /// One round between two writes, each written at once, in which every record that pays or is paid into changes,
-    /// as value flows between them in play: pieces from the reward bar into the bag, gold, energy and experience into
-    /// the wallet, an order into stars, stars into a story task, a day's sign-in, a level of the fair, energy bought.
+    /// as value flows between them in play: pieces from the reward bar onto the board and into the bag, gold, energy
+    /// and experience into the wallet, an order into stars, stars into a story task, a day's sign-in, a level of the
+    /// fair, energy bought.
     static void PlayARound(int round)
     {
         GameSetting::CurCheckerNeedData().BottomItemIds.assign(round, Chest);
         GameSetting::CurInventoryData().Items.assign(round, {.ItemId = Chest});
+        CheckerItemData& board = GameSetting::CurCheckerItemData();
+        board.Dealt = true;
+        board.Items.assign(round, {.ItemId = Chest, .Col = 8});
+        for (int row = 0; row < round; ++row)
+            board.Items[row].Row = row;
         UserData& user = GameSetting::CurUserData();
         user.Gold += 5;
         user.Energy += 7;
@@ -116,6 +122,7 @@ TEST_F(ThreeMoments, DamageToTheTwoNewestFilesGivesBackTheWholeMomentBeforeThem)
         const char *file, *backup; ///< the records damaged in each
     } cases[] = {
         {"the file's reward bar and the backup's wallet", "CheckerNeedData", "UserData"},
+        {"the file's board and the backup's wallet", "CheckerItemData", "UserData"},
         {"the file's bag and the backup's wallet", "InventoryItemData", "UserData"},
         {"the file's orders and the backup's story", "GameTaskDataKey", "TaskData"},
         {"the file's fair and the backup's wallet", "ActivityData", "UserData"},
