@@ -399,12 +399,21 @@ std::optional<Had> Rebuild(std::span<const SaveCandidate> files, size_t own, con
 std::optional<Had> MomentOf(std::span<const SaveCandidate> files, size_t own, const SaveSchema& schema)
 {
     const SaveCandidate& file = files[own];
-    // A file of the build before checksums can't say what it holds: it must hold at least what the older ones do, as
-    // no key of the game is ever taken away.
-    const bool lacksNothing = file.sums || std::ranges::all_of(files.subspan(own + 1), [&](const SaveCandidate& older) {
-                                  return std::ranges::includes(file.Keys(), older.Keys());
-                              });
-    if (file.kind == Whole && lacksNothing)
+    // Once the game has written a record it writes it ever after, so a file that lacks one that an older file holds
+    // is damaged, whatever its own checksums list: it holds at least the game of the older ones. A file of the build
+    // before checksums can't say what it holds, and must hold all that they do.
+    const auto counts = [&](const std::string& key) {
+        const SavedKey* known = schema.Find(key);
+        return schema.Empty() || !file.sums || (known && known->game);
+    };
+    const std::set<std::string> keys = file.Keys();
+    const bool lacksNothing = std::ranges::all_of(files.subspan(own + 1), [&](const SaveCandidate& older) {
+        return std::ranges::all_of(older.Keys(),
+                                   [&](const std::string& key) { return !counts(key) || keys.contains(key); });
+    });
+    if (!lacksNothing)
+        return std::nullopt;
+    if (file.kind == Whole)
         return Had{.values = file.values, .oldest = own};
     return Rebuild(files, own, schema);
 }

@@ -1080,3 +1080,36 @@ TEST_F(Settings, AFileWithoutTheGameIsNoMomentWhileAnotherHoldsSome)
         EXPECT_EQ(saves.Read("settings.json.damaged-1"), in.file) << "kept aside";
     }
 }
+
+// Once the game has written a record it writes it ever after: a file that lacks one that an older file holds is
+// damaged, though its own checksum list names only what it holds. A setting is no such record: a new game after a loss
+// writes only the settings that it changes.
+TEST_F(Settings, AFileThatLacksARecordOfAnOlderOneIsDamagedWhateverItsListSays)
+{
+    const Engine::SaveSchema schema(
+        {{.key = "gold", .game = true}, {.key = "story", .game = true}, {.key = "Setting.Language"}});
+    const std::string older =
+        SaveOf({{"gold", int64_t{5854}}, {"story", int64_t{3}}, {"Setting.Language", std::string("English")}});
+    struct Case {
+        const char* what;
+        std::string file;
+        int gold, story;
+        bool keptAside;
+    };
+    for (const Case& in : {
+             Case{"the story left out, and the list cut to match",
+                  SaveOf({{"gold", int64_t{5855}}, {"Setting.Language", std::string("English")}}), 5854, 3, true},
+             Case{"a setting left out", SaveOf({{"gold", int64_t{5855}}, {"story", int64_t{4}}}), 5855, 4, false},
+         }) {
+        SCOPED_TRACE(in.what);
+        ScratchFolder saves;
+        saves.Write("settings.json", in.file);
+        saves.Write("settings.json.bak", older);
+        std::optional<SettingStore> store;
+        LogOf([&] { store.emplace(saves.path, schema); });
+        EXPECT_EQ(store->GetInt("gold"), in.gold);
+        EXPECT_EQ(store->GetInt("story"), in.story);
+        LogOf([&] { EXPECT_TRUE(store->Save()); });
+        EXPECT_EQ(saves.Has("settings.json.damaged-1"), in.keptAside);
+    }
+}
