@@ -64,9 +64,7 @@ struct SaveNoticeTest : GameTest {
 
     void StartWith(const std::string& file, const std::string& backup, std::string_view log)
     {
-        folder.Write("settings.json", file);
-        folder.Write("settings.json.bak", backup);
-        SaveFiles::OnlyTwoFiles(folder.path);
+        GivenTwoFiles(file, backup);
         EXPECT_THAT(ExpectLog([this] {
                         game.emplace(options);
                         WaitForScene();

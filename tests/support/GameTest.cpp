@@ -46,6 +46,14 @@ void GameTest::GivenDamagedAsset(const fs::path& path, const std::string& conten
     std::ofstream(options.assetFolder / path, std::ios::binary) << content;
 }
 
+void GameTest::GivenTwoFiles(const std::string& file, const std::string& backup)
+{
+    GivenNewPlayer();
+    folder.Write("settings.json", file);
+    folder.Write("settings.json.bak", backup);
+    fs::remove(folder.path / "settings.json.prev");
+}
+
 void GameTest::Launch()
 {
     game.reset();

@@ -59,6 +59,10 @@ protected:
     /// Replaces the bytes of a file and nothing else, as a damaged install would.
     void GivenDamagedAsset(const std::filesystem::path& path, const std::string& content);
 
+    /// Puts the file and its backup in the save folder as all there is, with no moment before the backup: a folder of
+    /// the build before, or one whose third file is damaged too. Launch starts from them.
+    void GivenTwoFiles(const std::string& file, const std::string& backup);
+
     /// Starts the game and plays until the splash has gone.
     void Launch();
     /// Quits in order, lets time pass, and does the same again.

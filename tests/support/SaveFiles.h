@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -29,13 +28,6 @@ inline Engine::SavedValues ValuesOf(const std::string& save)
         else
             values[key] = std::monostate{};
     return values;
-}
-
-/// Takes away the moment before the backup, so that the file and its backup are all there is: a folder of the build
-/// before, or one whose third file is damaged too, where a start from two damaged files must mix them.
-inline void OnlyTwoFiles(const std::filesystem::path& folder)
-{
-    std::filesystem::remove(folder / Engine::SaveFileNames[Engine::TheEarlier]);
 }
 
 /// The save with these records put in, written whole: its checksums agree.

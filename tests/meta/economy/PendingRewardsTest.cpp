@@ -115,9 +115,7 @@ TEST_F(OwedRewards, AStartFromDamagedFilesPaysEachRewardOnce)
     for (const auto& build : builds)
         for (const auto& in : cases) {
             SCOPED_TRACE(fmt::format("{}, {}", build.what, in.what));
-            folder.Write("settings.json", build.file(in.file));
-            folder.Write("settings.json.bak", build.olderBackup ? OfTheBuildBefore(in.backup) : in.backup);
-            SaveFiles::OnlyTwoFiles(folder.path);
+            GivenTwoFiles(build.file(in.file), build.olderBackup ? OfTheBuildBefore(in.backup) : in.backup);
             const int gold = build.olderBackup ? in.goldBesideAnOlderBuildsBackup : in.gold;
             ExpectLog([&] {
                 game.emplace(options);
@@ -180,9 +178,7 @@ TEST_F(OwedRewards, ADailyClaimOlderThanTheWalletIsNotMadeAgain)
             game.reset();
 
             const std::string file = Damaged(after, in.record);
-            folder.Write("settings.json", ofTheBuildBefore ? OfTheBuildBefore(file) : file);
-            folder.Write("settings.json.bak", Damaged(before, in.wallet));
-            SaveFiles::OnlyTwoFiles(folder.path);
+            GivenTwoFiles(ofTheBuildBefore ? OfTheBuildBefore(file) : file, Damaged(before, in.wallet));
             ExpectLog([&] { Launch(); });
             if (std::string_view(in.wallet) == "UserData") {
                 EXPECT_EQ(Player().Gold(), 1000) << "the newer wallet";
@@ -215,9 +211,7 @@ TEST_F(OwedRewards, ARecordThatTheFileVouchesForCountsNothingAsHad)
     ASSERT_EQ(ChecksumsOf(after)["ShopData"], ChecksumsOf(before)["ShopData"]);
 
     // The story changed since the backup, so the file can't be put together again, nor the backup from the file.
-    folder.Write("settings.json", Damaged(Damaged(after, "ShopData"), "TaskData"));
-    folder.Write("settings.json.bak", Damaged(before, "UserData"));
-    SaveFiles::OnlyTwoFiles(folder.path);
+    GivenTwoFiles(Damaged(Damaged(after, "ShopData"), "TaskData"), Damaged(before, "UserData"));
     ExpectLog([&] { Launch(); });
     EXPECT_EQ(Player().Gold(), 1000);
     EXPECT_THAT(Game::Setting().Loaded().fromBackup, testing::Contains("ShopData"));

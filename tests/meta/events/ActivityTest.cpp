@@ -99,40 +99,15 @@ TEST_F(ActivityTest, RunsFromStartToTimeOutAcrossRestartsAndTheNextStartsFresh)
     EXPECT_EQ(MainBoard(), mainBoard);
 }
 
-// The backup was written before the free and the pass rewards of level 1 were claimed and paid, the file after. The
-// file's activity and the backup's wallet are damaged, so the activity comes back from the older backup beside the
-// wallet that holds the rewards: whatever was reached counts as claimed, of either kind.
 TEST_F(ActivityTest, ATrackOlderThanTheWalletPaysNoRewardAgain)
 {
-    using namespace SaveFiles;
-    Given(GameSetting::ActivityDataKey,
-          ActivityData{.ActivityType = 1,
-                       .ActivityLevel = 2,
-                       .Tasks = {ActivityTaskAttr{{1001}}},
-                       .ActivityTime = options.start.ToSeconds() + ThreeDays,
-                       .BoughtTicket = 1});
-    const auto activity = [] { return &GameMain::ActivityManager(); }; // of whichever run is alive
-    Launch();
-    ASSERT_TRUE(activity()->CanClaim(1, RewardKind::Normal));
-    ASSERT_TRUE(activity()->CanClaim(1, RewardKind::Ticket));
-    game->Quit();
-    const std::string before = folder.Read("settings.json");
-    GivenNewPlayer(); // from here on, the files are all there is
-    Launch();
-    ASSERT_TRUE(activity()->GetReward(1, RewardKind::Normal));
-    ASSERT_TRUE(activity()->GetReward(1, RewardKind::Ticket));
-    GameMain::GameManager().Grant({1, FreeGold});
-    game->Quit();
-    game.reset();
-    folder.Write("settings.json", Damaged(folder.Read("settings.json"), GameSetting::ActivityDataKey));
-    folder.Write("settings.json.bak", Damaged(before, GameSetting::UserDataKey));
-    SaveFiles::OnlyTwoFiles(folder.path);
-    ExpectLog([&] { Launch(); });
-    EXPECT_EQ(GameSetting::CurUserData().Gold, FreeGold);
-    for (int level = 0; level <= 2; ++level)
-        for (const RewardKind kind : {RewardKind::Normal, RewardKind::Ticket})
-            EXPECT_FALSE(activity()->CanClaim(level, kind)) << level << (kind == RewardKind::Normal ? "" : " pass");
-    EXPECT_FALSE(activity()->HasReward()) << "and no red dot says otherwise";
+    ExpectAnOlderTrackToPayNoRewardAgain(GameSetting::ActivityDataKey,
+                                         ActivityData{.ActivityType = 1,
+                                                      .ActivityLevel = 2,
+                                                      .Tasks = {ActivityTaskAttr{{1001}}},
+                                                      .ActivityTime = options.start.ToSeconds() + ThreeDays,
+                                                      .BoughtTicket = 1},
+                                         []() -> TimedEvent& { return GameMain::ActivityManager(); });
 }
 
 TEST_F(ActivityTest, ThePassCostsDiamondsAndEndsWithItsActivity)

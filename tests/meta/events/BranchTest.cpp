@@ -151,46 +151,15 @@ TEST_F(BranchTest, RunsFromStartToTimeOutAcrossRestartsAndTheNextStartsFresh)
     EXPECT_THAT(Shelves(GameSetting::CurShopData().Items_event), ElementsAre(51, 52));
 }
 
-// The backup was written before the free and the pass rewards of level 1 were claimed and paid, the file after. The
-// file's branch and the backup's wallet are damaged, so the branch comes back from the older backup beside the wallet
-// that holds the rewards: whatever was reached counts as claimed, of either kind, and nothing of the track pays again.
 TEST_F(BranchTest, ATrackOlderThanTheWalletPaysNoRewardAgain)
 {
-    using namespace SaveFiles;
-    Given(GameSetting::BranchDataKey,
-          BranchData{.curBranchType = BranchType::Mermaid,
-                     .BranchLevel = 2,
-                     .BranchTaskId = 101,
-                     .BranchTime = options.start.ToSeconds() + ThreeDays,
-                     .BoughtTicket = 1});
-    const auto branch = [] { return &GameMain::BranchManager(); }; // of whichever run is alive
-    Launch();
-    ASSERT_TRUE(branch()->CanClaim(1, RewardKind::Normal));
-    ASSERT_TRUE(branch()->CanClaim(1, RewardKind::Ticket));
-    game->Quit();
-    const std::string before = folder.Read("settings.json");
-    GivenNewPlayer(); // from here on, the files are all there is
-    Launch();
-    ASSERT_TRUE(branch()->GetReward(1, RewardKind::Normal));
-    ASSERT_TRUE(branch()->GetReward(1, RewardKind::Ticket));
-    GameMain::GameManager().Grant({1, FreeGold});
-    game->Quit();
-    const std::string after = folder.Read("settings.json");
-    for (const bool ofTheBuildBefore : {false, true}) {
-        SCOPED_TRACE(ofTheBuildBefore ? "the file of the build before" : "the file of this build");
-        game.reset();
-        const std::string file = Damaged(after, GameSetting::BranchDataKey);
-        folder.Write("settings.json", ofTheBuildBefore ? OfTheBuildBefore(file) : file);
-        folder.Write("settings.json.bak", Damaged(before, GameSetting::UserDataKey));
-        SaveFiles::OnlyTwoFiles(folder.path);
-        ExpectLog([&] { Launch(); });
-        EXPECT_EQ(GameSetting::CurUserData().Gold, FreeGold);
-        for (int level = 0; level <= 2; ++level)
-            for (const RewardKind kind : {RewardKind::Normal, RewardKind::Ticket})
-                EXPECT_FALSE(branch()->CanClaim(level, kind)) << level << (kind == RewardKind::Normal ? "" : " pass");
-        EXPECT_FALSE(branch()->HasReward()) << "and no red dot says otherwise";
-        ExpectLog([&] { EXPECT_THAT(branch()->GetUnGetReward(), IsEmpty()) << "and its end pays nothing"; });
-    }
+    ExpectAnOlderTrackToPayNoRewardAgain(GameSetting::BranchDataKey,
+                                         BranchData{.curBranchType = BranchType::Mermaid,
+                                                    .BranchLevel = 2,
+                                                    .BranchTaskId = 101,
+                                                    .BranchTime = options.start.ToSeconds() + ThreeDays,
+                                                    .BoughtTicket = 1},
+                                         []() -> TimedEvent& { return GameMain::BranchManager(); });
 }
 
 TEST_F(BranchTest, ThePassPaysEachReachedLevelOnceAndEndsWithItsBranch)

@@ -5,7 +5,10 @@
 #include "data/RewardRows.h"
 #include "framework/GameMain.h"
 #include "framework/Shorthands.h"
+#include "meta/economy/GameManager.h"
+#include "meta/events/TimedEvent.h"
 #include "support/GameTest.h"
+#include "support/SaveFiles.h"
 
 #include <fmt/format.h>
 
@@ -75,6 +78,42 @@ protected:
         game->ear.heard.clear();
         action();
         return game->ear.heard;
+    }
+
+    /// The backup was written before the free and the pass rewards of level 1 were claimed and paid, the file after.
+    /// The file's event and the backup's wallet are damaged, and the third file is gone too, so the event comes back
+    /// from the older backup beside the wallet that holds the rewards: whatever was reached counts as claimed, of
+    /// either kind, and nothing of the track pays again, nor its end. The event is given at level 2, with the pass.
+    template <HasFields Record>
+    void ExpectAnOlderTrackToPayNoRewardAgain(const char* key, const Record& running, TimedEvent& (*event)())
+    {
+        using namespace SaveFiles;
+        Given(key, running);
+        Launch();
+        ASSERT_TRUE(event().CanClaim(1, RewardKind::Normal));
+        ASSERT_TRUE(event().CanClaim(1, RewardKind::Ticket));
+        game->Quit();
+        const std::string before = folder.Read("settings.json");
+        GivenNewPlayer(); // from here on, the files are all there is
+        Launch();
+        ASSERT_TRUE(event().GetReward(1, RewardKind::Normal));
+        ASSERT_TRUE(event().GetReward(1, RewardKind::Ticket));
+        GameMain::GameManager().Grant({1, FreeGold});
+        game->Quit();
+        const std::string after = folder.Read("settings.json");
+        for (const bool ofTheBuildBefore : {false, true}) {
+            SCOPED_TRACE(ofTheBuildBefore ? "the file of the build before" : "the file of this build");
+            game.reset();
+            const std::string file = Damaged(after, key);
+            GivenTwoFiles(ofTheBuildBefore ? OfTheBuildBefore(file) : file, Damaged(before, GameSetting::UserDataKey));
+            ExpectLog([&] { Launch(); });
+            EXPECT_EQ(Gold(), FreeGold);
+            for (int level = 0; level <= 2; ++level)
+                for (const RewardKind kind : {RewardKind::Normal, RewardKind::Ticket})
+                    EXPECT_FALSE(event().CanClaim(level, kind)) << level << (kind == RewardKind::Normal ? "" : " pass");
+            EXPECT_FALSE(event().HasReward()) << "and no red dot says otherwise";
+            ExpectLog([&] { EXPECT_THAT(event().GetUnGetReward(), testing::IsEmpty()) << "and its end pays nothing"; });
+        }
     }
 
     static int Pieces(int item) { return GameMain::Board().CountItem(item); }

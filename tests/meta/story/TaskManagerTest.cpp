@@ -69,9 +69,7 @@ TEST_F(Story, AStoryOlderThanTheWalletPaysNoTaskAgain)
         SCOPED_TRACE(ofTheBuildBefore ? "the file of the build before" : "the file of this build");
         game.reset();
         const std::string file = Damaged(after, "TaskData");
-        folder.Write("settings.json", ofTheBuildBefore ? OfTheBuildBefore(file) : file);
-        folder.Write("settings.json.bak", Damaged(before, "UserData"));
-        SaveFiles::OnlyTwoFiles(folder.path);
+        GivenTwoFiles(ofTheBuildBefore ? OfTheBuildBefore(file) : file, Damaged(before, "UserData"));
         ExpectLog([&] { Launch(); });
         ASSERT_EQ(Gold(), 20);
         ASSERT_FALSE(Tasks().IsDone(2));
@@ -114,9 +112,7 @@ TEST_F(Story, AStoryOlderThanTheWalletOpensNoChestAgain)
     game->Quit();
     const std::string after = folder.Read("settings.json");
     game.reset();
-    folder.Write("settings.json", Damaged(after, "TaskData"));
-    folder.Write("settings.json.bak", Damaged(before, "UserData"));
-    SaveFiles::OnlyTwoFiles(folder.path);
+    GivenTwoFiles(Damaged(after, "TaskData"), Damaged(before, "UserData"));
     ExpectLog([&] { Launch(); });
     EXPECT_EQ(Gold(), 5);
     EXPECT_GE(GameSetting::CurTaskData().TenRewardNum, opened.TenRewardNum);
@@ -155,7 +151,6 @@ TEST_F(Story, ATaskWithheldByAnOwedListOfTheBuildBeforePaysNothing)
         folder.Write("settings.json", in.file);
         if (!in.backup.empty())
             folder.Write("settings.json.bak", in.backup);
-        SaveFiles::OnlyTwoFiles(folder.path);
         ExpectLog([&] {
             Launch();
             ASSERT_EQ(Gold(), in.gold);
