@@ -2,7 +2,6 @@
 #include "data/TaskRows.h"
 #include "meta/economy/GameManager.h"
 #include "meta/events/ActivityManager.h"
-#include "support/SaveFiles.h"
 
 namespace Lumbrook {
 namespace {

@@ -4,7 +4,6 @@
 #include "meta/events/BranchManager.h"
 #include "meta/story/TaskManager.h"
 #include "services/ScriptedServices.h"
-#include "support/SaveFiles.h"
 
 namespace Lumbrook {
 namespace {
