@@ -6,6 +6,7 @@
 #include "engine/runtime/SaveMoment.h"
 
 #include <array>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -102,13 +103,30 @@ inline constexpr RecordFacts RewardedPurchases{"Store.RewardedTransactions", "Sa
 inline constexpr auto RewardedPurchasesKey = RewardedPurchases.key;
 
 inline constexpr auto LanguageSettingKey = "Setting.Language";
+
+/// The settings of a sound group: whether it is muted, and its volume.
+struct SoundSettingKeys {
+    std::string_view group;
+    const char* muted;
+    const char* volume;
+};
+inline constexpr std::array SoundSettings{
+    SoundSettingKeys{"Music", "Setting.MusicMuted", "Setting.MusicVolume"},
+    SoundSettingKeys{"Sound", "Setting.SoundMuted", "Setting.SoundVolume"},
+    SoundSettingKeys{"UISound", "Setting.UISoundMuted", "Setting.UISoundVolume"},
+};
+
 /// Every setting that the game writes: the language, and each sound group's mute and volume. Each is a plain value: of
 /// the wrong kind it reads as its default, and condemns nothing. A later build's setting is a key that this one keeps
 /// as it is.
-inline constexpr std::array<const char*, 7> SettingKeys{
-    LanguageSettingKey,    "Setting.MusicMuted",   "Setting.MusicVolume",   "Setting.SoundMuted",
-    "Setting.SoundVolume", "Setting.UISoundMuted", "Setting.UISoundVolume",
-};
+inline constexpr auto SettingKeys = [] {
+    std::array<const char*, 1 + 2 * SoundSettings.size()> keys{LanguageSettingKey};
+    for (size_t group = 0; group < SoundSettings.size(); ++group) {
+        keys[1 + 2 * group] = SoundSettings[group].muted;
+        keys[2 + 2 * group] = SoundSettings[group].volume;
+    }
+    return keys;
+}();
 
 /// Visits the facts of every key that the game writes: the records, the owed rewards, the purchases and the settings.
 template <class Visit>

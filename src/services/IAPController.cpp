@@ -1,5 +1,6 @@
 #include "services/IAPController.h"
 
+#include "data/SavedRecords.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/runtime/SettingStore.h"
@@ -14,7 +15,7 @@ namespace Pellfold {
 namespace {
 
 constexpr auto Environment = "production";
-constexpr auto RewardedKey = "Store.RewardedTransactions";
+constexpr auto RewardedKey = Lumbrook::RewardedPurchasesKey;
 constexpr size_t RememberedTransactions = 32;
 constexpr float RetrySeconds = 5;
 

@@ -1,6 +1,8 @@
 #include "framework/assets/SoundExtension.h"
 
 #include "data/AssetRows.h"
+#include "data/SavedRecords.h"
+#include "engine/core/Error.h"
 #include "engine/runtime/SettingStore.h"
 #include "engine/runtime/SoundService.h"
 #include "framework/Shorthands.h"
@@ -23,14 +25,13 @@ constexpr std::array<GroupSetup, 3> Groups{{
 
 constexpr int MusicPriority = 64;
 
-std::string MutedKey(std::string_view group)
+/// The keys of a group's settings, which the save's table lists.
+const Lumbrook::SoundSettingKeys& KeysOf(std::string_view group)
 {
-    return fmt::format("Setting.{}Muted", group);
-}
-
-std::string VolumeKey(std::string_view group)
-{
-    return fmt::format("Setting.{}Volume", group);
+    const auto keys = std::ranges::find(Lumbrook::SoundSettings, group, &Lumbrook::SoundSettingKeys::group);
+    if (keys == Lumbrook::SoundSettings.end())
+        throw Engine::Error("the sound group {} has no settings in the save", group);
+    return *keys;
 }
 
 } // namespace
@@ -86,7 +87,7 @@ void SoundExtension::Mute(std::string_view group, bool mute)
 {
     if (auto* found = Game::Sound().FindGroup(group)) {
         found->mute = mute;
-        Game::Setting().SetBool(MutedKey(group), mute);
+        Game::Setting().SetBool(KeysOf(group).muted, mute);
         Game::Setting().Save();
     }
 }
@@ -95,7 +96,7 @@ void SoundExtension::SetVolume(std::string_view group, float volume)
 {
     if (auto* found = Game::Sound().FindGroup(group)) {
         found->volume = volume;
-        Game::Setting().SetFloat(VolumeKey(group), volume);
+        Game::Setting().SetFloat(KeysOf(group).volume, volume);
         Game::Setting().Save();
     }
 }
@@ -109,8 +110,8 @@ bool SoundExtension::IsMuted(std::string_view group)
 void SoundExtension::ApplySettings()
 {
     for (const GroupSetup& group : Groups) {
-        Mute(group.name, Game::Setting().GetBool(MutedKey(group.name)));
-        SetVolume(group.name, Game::Setting().GetFloat(VolumeKey(group.name), group.defaultVolume));
+        Mute(group.name, Game::Setting().GetBool(KeysOf(group.name).muted));
+        SetVolume(group.name, Game::Setting().GetFloat(KeysOf(group.name).volume, group.defaultVolume));
     }
 }
 
