@@ -175,7 +175,7 @@ TEST_F(SavedGame, ADamagedRecordComesBackFromTheBackupAndIsWrittenAgainAtOnce)
     const size_t cut = whole.find(gold);
     ASSERT_NE(cut, std::string::npos);
     folder.Write("settings.json", whole.substr(0, cut + 4) + "\"\n}\n"); // UserData cut off inside its text
-    EXPECT_THAT(LogOf([this] { Restart(); }), HasSubstr("UserData is taken from the backup"));
+    EXPECT_THAT(LogOf([this] { Restart(); }), HasSubstr("UserData is taken from an older file"));
     EXPECT_EQ(GameSetting::CurUserData().Gold, 5853);
     EXPECT_EQ(GameSetting::CurTaskData().StarNum, 5) << "nothing of the last write is lost";
     EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::Rebuilt)

@@ -463,7 +463,7 @@ TEST_F(SaveNoticeTest, EveryRecordDamagedAloneComesBackWholeFromTheBackup)
         if (!played.contains(key))
             continue;
         SCOPED_TRACE(key);
-        StartWith(WithDamaged(good, key.c_str()), good, key + " is taken from the backup");
+        StartWith(WithDamaged(good, key.c_str()), good, key + " is taken from an older file");
         const auto live = GameSetting::RecordTexts();
         for (const auto& [other, was] : played.items())
             if (live.contains(other)) {

@@ -57,7 +57,7 @@ public:
         else if (moment.outcome == FromEarlier)
             Log("continuing from the file before the backup, {}", folder.Earlier().string());
         for (const std::string& key : moment.fromBackup)
-            Log("{} is taken from the backup", key);
+            Log("{} is taken from an older file", key);
         for (const std::string& key : moment.lost)
             Log("{} starts from its defaults", key);
         for (const std::string& key : moment.older)

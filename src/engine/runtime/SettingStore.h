@@ -30,7 +30,7 @@ public:
     std::function<void()> beforeWrite;
 
     /// Locks the folder (a StopError if another copy of the game has it, or it can't hold a save) and takes the newest
-    /// whole moment of the two files, judging each value as the schema says. With `writesWait`, nothing in the folder
+    /// whole moment of the three files, judging each value as the schema says. With `writesWait`, nothing in the folder
     /// changes until StartWriting.
     explicit SettingStore(const std::filesystem::path& folder, SaveSchema schema = {}, bool writesWait = false);
 
