@@ -8,6 +8,8 @@
 #include "framework/Shorthands.h"
 #include "framework/assets/AssetUtility.h"
 
+#include <algorithm>
+
 namespace Pellfold {
 namespace {
 
