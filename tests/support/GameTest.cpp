@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
 #include "engine/desktop/Desktop.h"
+#include "engine/runtime/SettingStore.h"
 #include "engine/scene/Stage.h"
+#include "framework/Game.h"
 #include "support/BuiltFiles.h"
 #include "support/Faults.h"
 
@@ -130,7 +132,12 @@ bool GameTest::Heard(std::string_view sound) const
 std::string GameTest::ExpectLog(const std::function<void()>& action)
 {
     const int before = loggedLines;
-    std::string log = LogOf(action);
+    std::string log = LogOf([&] {
+        action();
+        // A write that the action started may still be under way, and complain when it ends.
+        if (Engine::living<Engine::SettingStore>)
+            Game::Setting().AwaitWrite();
+    });
     expectedLines += loggedLines - before;
     return log;
 }

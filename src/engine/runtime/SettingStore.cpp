@@ -78,10 +78,16 @@ public:
                                  Follows());
     }
 
-    void Finish()
+    /// Waits for the write under way, if any, and takes its outcome.
+    void Await()
     {
         if (writing.valid())
             Report(writing.get());
+    }
+
+    void Finish()
+    {
+        Await();
         if (waiting)
             Report(Write(*std::exchange(waiting, std::nullopt), damage, Follows()));
     }
@@ -247,6 +253,11 @@ void SettingStore::Update(double realSeconds)
 std::optional<int> SettingStore::SaveFailure() const
 {
     return disk->Failure();
+}
+
+void SettingStore::AwaitWrite()
+{
+    disk->Await();
 }
 
 void SettingStore::HoldWrites(std::function<void()> hold)

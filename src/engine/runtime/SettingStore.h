@@ -76,6 +76,9 @@ public:
     /// The reason (an errno value) why the latest write failed; none once one has worked.
     std::optional<int> SaveFailure() const;
 
+    /// For tests that look at the folder or the log: waits for the write under way, if any, to end.
+    void AwaitWrite();
+
     /// For tests of a slow disk: runs on the writing thread before each write.
     void HoldWrites(std::function<void()> hold);
 
