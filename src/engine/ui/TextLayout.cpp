@@ -7,11 +7,23 @@
 namespace Engine {
 namespace {
 
-bool CanBreakBetween(char32_t before, char32_t after)
+bool IsDigit(char32_t character)
+{
+    return character >= '0' && character <= '9';
+}
+
+/// Whether a line may end before `text[i]`. A number keeps the ideographs that count it, as in "2027年1月3日".
+bool CanBreakAt(std::u32string_view text, size_t i)
 {
     constexpr std::u32string_view NeverFirst = U" ，。、；：？！）》」』”’…—～,.;:?!)";
     constexpr std::u32string_view NeverLast = U"（《「『“‘(";
+    const char32_t before = text[i - 1];
+    const char32_t after = text[i];
     if (NeverFirst.find(after) != std::u32string_view::npos || NeverLast.find(before) != std::u32string_view::npos)
+        return false;
+    if (IsDigit(before) && after >= FirstIdeograph)
+        return false;
+    if (before >= FirstIdeograph && IsDigit(after) && i >= 2 && IsDigit(text[i - 2]))
         return false;
     return before == ' ' || before >= FirstIdeograph || after >= FirstIdeograph;
 }
@@ -34,7 +46,7 @@ void Wrap(std::u32string_view text, const std::vector<float>& offsets, float roo
             begin = i + 1;
             continue;
         }
-        if (i > begin && CanBreakBetween(text[i - 1], text[i]))
+        if (i > begin && CanBreakAt(text, i))
             lastBreak = i;
         if (lastBreak > begin && line(begin, i + 1).width > room) {
             lines.push_back(line(begin, lastBreak));
