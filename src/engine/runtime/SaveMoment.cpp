@@ -201,8 +201,9 @@ std::set<std::string> SaveCandidate::Keys() const
 
 SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SaveSchema& schema)
 {
-    // Opened without waiting, so that a pipe or a device can't hold the start, and read only if it is a file.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Opened without waiting, so that a pipe or a device can't hold the start, and read only if it is a file of the
+    // folder: a link is in the way, as the writes find it, whatever it leads to.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0) {
         const int code = errno;
         struct stat facts { };

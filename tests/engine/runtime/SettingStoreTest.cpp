@@ -571,6 +571,8 @@ TEST_F(Settings, NothingThatStandsAtTheNamesCanHoldTheStart)
 {
     SaveGold(1);
     SaveGold(2);
+    ScratchFolder elsewhere; // a whole save that isn't one of ours, however it reads
+    elsewhere.Write("newest", folder.Read("settings.json"));
     struct Case {
         const char* what;
         std::function<void(const std::filesystem::path&)> put;
@@ -581,6 +583,8 @@ TEST_F(Settings, NothingThatStandsAtTheNamesCanHoldTheStart)
         {"a link to an endless device", [](const auto& name) { std::filesystem::create_symlink("/dev/zero", name); },
          ".stray-1"},
         {"a folder", [](const auto& name) { std::filesystem::create_directory(name); }, ".stray-1"},
+        {"a link to a whole save",
+         [&](const auto& name) { std::filesystem::create_symlink(elsewhere.path / "newest", name); }, ".stray-1"},
         {"a file larger than any save",
          [](const auto& name) { std::ofstream(name) << std::string(Engine::MostSaveBytes + 1, ' '); }, ".damaged-1"},
     };
