@@ -102,6 +102,7 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
         const std::string good = PlayedSave();
         const std::string old = OfTheBuildBefore(good);
         const std::string none; // no file at all
+        const std::string guided = Written(good, {{"GuideData", R"({"GuideStep":24})"}});
         const auto gold = [&](int amount) {
             return Written(good, {{"UserData", fmt::format(R"({{"Gold":{}}})", amount)}});
         };
@@ -296,6 +297,17 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
                      0},
                 Case{"a file cut short before the story, and no backup", good.substr(0, good.find("\"RoleData\":")),
                      none, none, newGame, 0},
+                // The first steps were kept, so the game goes on from the board as it was: not a new game.
+                Case{
+                    "a file cut short before the story, with the first steps, and no backup",
+                    guided.substr(0, guided.find("\"RoleData\":")),
+                    none,
+                    none,
+                    {"Part of your save was damaged beyond repair, so these start afresh: your story tasks, your level "
+                     "with your wallet and some other parts.",
+                     "Part of your save was damaged beyond repair, so these start afresh: your story tasks, your level "
+                     "with your wallet and some other parts."},
+                    0},
                 Case{"a damaged file and no backup", "{\"Gold", none, none, newGame, 0},
                 Case{"both files damaged",
                      "{\"Gold",

@@ -152,11 +152,13 @@ std::optional<std::string> SaveWatch::LoadNews() const
     const auto has = [](const std::vector<std::string>& keys, std::string_view key) {
         return std::ranges::find(keys, key) != keys.end();
     };
-    // Without the story and the level, a mix is a new game, however many small parts it kept: the opening plays, at
-    // level 1 with no gold.
+    // Without the story and the level, a mix whose opening plays again is a new game, however many small parts it
+    // kept: it starts at level 1 with no gold. With the first steps kept, the game goes on from the board as it was,
+    // and the notice names what starts afresh, the story and the level first.
     const bool gameLost = loaded.outcome == Fresh
         || (loaded.outcome == Mixed && has(loaded.lost, GameSetting::TaskDataKey)
-            && has(loaded.lost, GameSetting::UserDataKey));
+            && has(loaded.lost, GameSetting::UserDataKey)
+            && GameSetting::CurGuideData().GuideStep < NoviceGuideStep::TempEnd);
     if (gameLost)
         return Sentences(Localize(missing(Engine::TheFile) ? "Save lost.Missing" : "Save lost"), Kept(loaded));
 
