@@ -3,6 +3,7 @@
 #include "data/RewardRows.h"
 #include "drive/Buttons.h"
 #include "engine/desktop/Desktop.h"
+#include "engine/runtime/SaveMoment.h"
 #include "engine/scene/Stage.h"
 #include "framework/ui/UIHelper.h"
 #include "support/BuiltFiles.h"
@@ -553,6 +554,9 @@ protected:
                 board.Items.push_back({Pieces[i], CheckerType::NormalChecker, i % 7, i < ClockPieces ? 5 + i / 7 : 0});
             else
                 bar.BottomItemIds.push_back(Pieces[i]);
+        // A new deal is all there is: beside the files of the round before, a file that lacks their records is damaged.
+        for (const char* name : Engine::SaveFileNames)
+            std::filesystem::remove(real.path / name);
         real.Write("settings.json",
                    nlohmann::json{{"GuideData", ToJson(GuideData{NoviceGuideStep::GuideAllDone})},
                                   {"UserData", ToJson(UserData{.Level = 5})},
