@@ -68,6 +68,16 @@ protected:
         Given("TaskData", TaskData{.DoneTasks = std::move(done), .StarNum = stars});
     }
 
+    /// The file that a launch from what was given writes as it quits, after which the files are all there is.
+    std::string FileOfTheGivenStart()
+    {
+        Launch();
+        game->Quit();
+        game.reset();
+        GivenNewPlayer();
+        return folder.Read("settings.json");
+    }
+
     static TaskManager& Tasks() { return GameMain::TaskManager(); }
     static void Do(int taskId) { Tasks().DoTask(*Tasks().GetTask(taskId)); }
     static int Gold() { return GameSetting::CurUserData().Gold; }

@@ -56,10 +56,7 @@ TEST_F(Story, AStoryOlderThanTheWalletPaysNoTaskAgain)
 {
     using namespace SaveFiles;
     GivenStory({1}, 2);
-    Launch();
-    game->Quit();
-    const std::string before = folder.Read("settings.json");
-    GivenNewPlayer(); // from here on, the files are all there is
+    const std::string before = FileOfTheGivenStart();
     Launch();
     Do(2);
     game->Wait(10);
@@ -126,11 +123,7 @@ TEST_F(Story, ATaskWithheldByAnOwedListOfTheBuildBeforePaysNothing)
 {
     using namespace SaveFiles;
     GivenStory({1}, 2);
-    Launch();
-    game->Quit();
-    const std::string played = folder.Read("settings.json");
-    game.reset();
-    GivenNewPlayer(); // from here on, the files are all there is
+    const std::string played = FileOfTheGivenStart();
     const std::string withholding = Written(played, {{"PendingRewards", R"([{"Rewards":[],"Board":0,"Withheld":2}])"}});
     const std::string paidSince =
         Written(played, {{"PendingRewards", "[]"}, {"UserData", ToJson(UserData{.Gold = 7})}});
