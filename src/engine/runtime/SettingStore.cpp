@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <future>
 #include <limits>
 #include <optional>
@@ -32,6 +33,8 @@ public:
     /// The reason of the latest write, if it failed.
     std::optional<int> Failure() const { return failure; }
 
+    std::optional<std::time_t> LastWritten() const { return lastWritten; }
+
     /// Reads the three files and takes the moment to go on from. Nothing in the folder changes.
     LoadReport Load(const SaveSchema& schema)
     {
@@ -45,6 +48,7 @@ public:
                   .earlier = moment.setAside[TheEarlier]};
         atFile = files[TheFile].print;
         atBackup = files[TheBackup].print;
+        lastWritten = files[moment.from].time;
 
         using enum SaveOutcome;
         for (size_t index = 0; index < SaveFiles; ++index)
@@ -135,6 +139,8 @@ private:
             atFile = outcome.print;
         }
         behind = !outcome.message.empty();
+        if (!behind)
+            lastWritten = std::time(nullptr);
         failure = behind ? std::optional(outcome.code) : std::nullopt;
         if (behind && last)
             Log("can't save, so what changed since the last write is lost: {}", outcome.message);
@@ -148,6 +154,7 @@ private:
     std::optional<Values> waiting;
     std::future<Written> writing;
     std::optional<int> failure;
+    std::optional<std::time_t> lastWritten;
     bool behind = false;
     SaveFolder::Damage damage;                ///< of the files as they were read, until writes have replaced them
     std::optional<uint64_t> atFile, atBackup; ///< the fingerprints of the files at the two names
@@ -253,6 +260,11 @@ void SettingStore::Update(double realSeconds)
 std::optional<int> SettingStore::SaveFailure() const
 {
     return disk->Failure();
+}
+
+std::optional<std::time_t> SettingStore::LastWritten() const
+{
+    return disk->LastWritten();
 }
 
 void SettingStore::AwaitWrite()

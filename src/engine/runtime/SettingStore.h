@@ -76,6 +76,10 @@ public:
     /// The reason (an errno value) why the latest write failed; none once one has worked.
     std::optional<int> SaveFailure() const;
 
+    /// When the progress on disk was last made whole: the latest write that worked, else the file that the start read.
+    /// What changed since is lost if the game ends while saving fails.
+    std::optional<std::time_t> LastWritten() const;
+
     /// For tests that look at the folder or the log: waits for the write under way, if any, to end.
     void AwaitWrite();
 
