@@ -18,6 +18,17 @@ Engine::SavedKey KeyOfThe(const RecordFacts& facts)
     return {.key = facts.key, .part = facts.part, .wallet = facts.wallet, .pays = facts.settle != nullptr};
 }
 
+/// The wallet marks the day each time that it is played on.
+std::optional<Engine::LocalTime> PlayedAt(const Engine::SavedValues& values)
+{
+    const auto user = values.find(KeyOf(&Progress::user));
+    const auto* text = user == values.end() ? nullptr : std::get_if<std::string>(&user->second);
+    if (!text || !Engine::Reads<UserData>(*text))
+        return std::nullopt;
+    const int64_t played = Engine::FromJson<UserData>(*text).PlayTime;
+    return played > 0 ? std::optional(played) : std::nullopt;
+}
+
 Engine::SaveSchema Listed()
 {
     std::vector<Engine::SavedKey> keys;
@@ -35,7 +46,9 @@ Engine::SaveSchema Listed()
     // A setting of the wrong kind reads as its default, and condemns nothing.
     for (const char* key : SettingKeys)
         keys.push_back(KeyOfThe({key, "Save part.Setting"}));
-    return Engine::SaveSchema(std::move(keys));
+    Engine::SaveSchema schema(std::move(keys));
+    schema.playedAt = &PlayedAt;
+    return schema;
 }
 
 } // namespace

@@ -103,6 +103,8 @@ inline constexpr RecordFacts RewardedPurchases{"Store.RewardedTransactions", "Sa
 inline constexpr auto RewardedPurchasesKey = RewardedPurchases.key;
 
 inline constexpr auto LanguageSettingKey = "Setting.Language";
+/// How fine the pictures are drawn: the game reads it and never writes it, so a player may set it by hand.
+inline constexpr auto QualitySettingKey = "Setting.QualityLevel";
 
 /// The settings of a sound group: whether it is muted, and its volume.
 struct SoundSettingKeys {
@@ -116,14 +118,14 @@ inline constexpr std::array SoundSettings{
     SoundSettingKeys{"UISound", "Setting.UISoundMuted", "Setting.UISoundVolume"},
 };
 
-/// Every setting that the game writes: the language, and each sound group's mute and volume. Each is a plain value: of
-/// the wrong kind it reads as its default, and condemns nothing. A later build's setting is a key that this one keeps
-/// as it is.
+/// Every setting that the game reads: the language, the pictures' quality, and each sound group's mute and volume.
+/// Each is a plain value: of the wrong kind it reads as its default, and condemns nothing. A later build's setting is a
+/// key that this one keeps as it is.
 inline constexpr auto SettingKeys = [] {
-    std::array<const char*, 1 + 2 * SoundSettings.size()> keys{LanguageSettingKey};
+    std::array<const char*, 2 + 2 * SoundSettings.size()> keys{LanguageSettingKey, QualitySettingKey};
     for (size_t group = 0; group < SoundSettings.size(); ++group) {
-        keys[1 + 2 * group] = SoundSettings[group].muted;
-        keys[2 + 2 * group] = SoundSettings[group].volume;
+        keys[2 + 2 * group] = SoundSettings[group].muted;
+        keys[3 + 2 * group] = SoundSettings[group].volume;
     }
     return keys;
 }();

@@ -180,7 +180,7 @@ TEST_F(SavedGame, ADamagedRecordComesBackFromTheBackupAndIsWrittenAgainAtOnce)
     EXPECT_EQ(GameSetting::CurTaskData().StarNum, 5) << "nothing of the last write is lost";
     EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::Rebuilt)
         << "the backup holds the very UserData that the file was written with";
-    EXPECT_THAT(store->Loaded().fromBackup, ElementsAre("UserData"));
+    EXPECT_THAT(store->Loaded().borrowed, ElementsAre("UserData"));
     EXPECT_TRUE(store->Loaded().lost.empty());
 
     for (int write = 0; write < 3; ++write) {

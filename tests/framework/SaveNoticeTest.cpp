@@ -433,23 +433,44 @@ TEST_F(SaveNoticeTest, AKillAtAnyFrameOfADamagedStartLosesNothing)
     }
 }
 
-// "Today" is the game's: the driver's clock says 2027-03-01, whatever the machine's says.
-TEST_F(SaveNoticeTest, TheBackupsTimeIsToldAgainstTheGamesToday)
+// "Today" is the game's: the driver's clock says 2027-03-01, whatever the machine's says. And a moment is told by its
+// own time: one of the build before by its file's, on the day that its records were played, and one of this build by
+// when the game wrote it, however long after that the file was copied.
+TEST_F(SaveNoticeTest, TheMomentsOwnTimeIsToldAgainstTheGamesToday)
 {
-    const std::string good = PlayedSave();
-    folder.Write("settings.json", "{\"Gold");
-    folder.Write("settings.json.bak", good);
-    std::tm backupTime{.tm_min = 30, .tm_hour = 9, .tm_mday = 1, .tm_mon = 2, .tm_year = 127, .tm_isdst = -1};
-    const std::time_t written = std::mktime(&backupTime);
-    const timespec times[2] = {{written, 0}, {written, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, (folder.path / "settings.json.bak").c_str(), times, 0), 0);
-    ExpectLog([this] {
-        game.emplace(options);
-        WaitForScene();
-        game->Wait(1);
-        Game::Setting().Save();
-    });
-    EXPECT_THAT(Banner(), HasSubstr("your progress from 09:30 was restored")) << "said as today, without the date";
+    const std::string good = PlayedSave(); // written at 10:00 on the game's clock
+    const struct {
+        const char* what;
+        std::string backup;
+        int fileDay, fileHour, fileMinute;
+        const char* said;
+    } cases[] = {
+        {"the build before's", SaveFiles::OfTheBuildBefore(good), 1, 9, 30, "your progress from 09:30 was restored"},
+        {"this build's, copied ten days later", good, 11, 7, 52, "your progress from 10:00 was restored"},
+    };
+    for (const auto& in : cases) {
+        SCOPED_TRACE(in.what);
+        folder.Write("settings.json", "{\"Gold");
+        folder.Write("settings.json.bak", in.backup);
+        std::filesystem::remove(folder.path / "settings.json.prev");
+        std::tm fileTime{.tm_min = in.fileMinute,
+                         .tm_hour = in.fileHour,
+                         .tm_mday = in.fileDay,
+                         .tm_mon = 2,
+                         .tm_year = 127,
+                         .tm_isdst = -1};
+        const std::time_t written = std::mktime(&fileTime);
+        const timespec times[2] = {{written, 0}, {written, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, (folder.path / "settings.json.bak").c_str(), times, 0), 0);
+        ExpectLog([this] {
+            game.emplace(options);
+            WaitForScene();
+            game->Wait(1);
+            Game::Setting().Save();
+        });
+        EXPECT_THAT(Banner(), HasSubstr(in.said)) << "said as today, without the date";
+        ExpectLog([this] { game.reset(); });
+    }
 }
 
 TEST_F(SaveNoticeTest, EveryRecordDamagedAloneComesBackWholeFromTheBackup)

@@ -14,7 +14,7 @@ Runtime::Runtime(const Surroundings& outside, std::string assetRoot, SaveSchema 
                  std::unique_ptr<SettingStore> carried)
     : surroundings(outside),
       settings(carried ? std::move(carried)
-                       : std::make_unique<SettingStore>(outside.saveFolder, std::move(schema), true)),
+                       : std::make_unique<SettingStore>(outside.saveFolder, std::move(schema), true, &outside.clock)),
       resources(outside.assetFolder, assetRoot), localization(outside.systemLanguage),
       templates(*resources, *localization, std::move(assetRoot)), stage(std::make_unique<ScreenWidget>()),
       touch(*stage), scenes(*templates), sounds(outside.audio, *resources), entities(*templates), forms(*templates),

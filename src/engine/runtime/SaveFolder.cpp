@@ -110,6 +110,14 @@ void Rename(const fs::path& from, const fs::path& to)
         throw WriteFailure(errno, to);
 }
 
+/// Makes the renames in the folder that holds the file last. A system that can't sync a folder says EINVAL.
+void SyncFolderOf(const fs::path& file)
+{
+    const Descriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder || (Synced(folder.Get()) != 0 && errno != EINVAL))
+        throw WriteFailure(errno, file.parent_path());
+}
+
 } // namespace
 
 WriteFailure::WriteFailure(int code, const fs::path& path)
@@ -189,45 +197,154 @@ void SaveFolder::Prove() const
         throw Unusable(errno, "no file can be made in it");
 }
 
-// Each step leaves two whole moments at least: the backup moves on to the oldest name before the file takes its name,
-// and the file gets a second name instead of moving, so that there is no moment without a settings.json.
-bool SaveFolder::Write(std::string_view text, Damage damage)
+namespace {
+
+/// The file that stands at the name, or that a link there leads to.
+std::optional<FileId> IdAt(const fs::path& name)
+{
+    struct stat facts { };
+    if (stat(name.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        return std::nullopt;
+    return FileId{.device = facts.st_dev,
+                  .inode = facts.st_ino,
+                  .size = static_cast<uint64_t>(std::max<off_t>(facts.st_size, 0)),
+                  .changed = int64_t{facts.st_mtim.tv_sec} * 1'000'000'000 + facts.st_mtim.tv_nsec};
+}
+
+/// The bytes of the file at the name, or where a link there leads, if it is a file that reads and is no larger than a
+/// save can be.
+std::optional<std::string> BytesOf(const fs::path& name, int* code = nullptr)
+{
+    const Descriptor file(open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat facts { };
+    if (!file || fstat(file.Get(), &facts) != 0 || !S_ISREG(facts.st_mode)) {
+        if (code)
+            *code = file ? EINVAL : errno;
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = read(file.Get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 || bytes.size() + static_cast<size_t>(count) > MostSaveBytes) {
+            if (code)
+                *code = count < 0 ? errno : EFBIG;
+            return std::nullopt;
+        }
+        if (count == 0)
+            return bytes;
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
+}
+
+/// Whether the two names hold one moment: one file, or copies of it byte for byte, as a system without links makes.
+bool OneMoment(const fs::path& a, const fs::path& b)
+{
+    const auto first = IdAt(a), second = IdAt(b);
+    if (!first || !second)
+        return false;
+    if (first->device == second->device && first->inode == second->inode)
+        return true;
+    if (first->size != second->size)
+        return false;
+    const auto bytes = BytesOf(a);
+    return bytes && bytes == BytesOf(b);
+}
+
+/// Gives the file at the name, or the one that a link there leads to, a second name. False where the system has no
+/// links for it.
+bool Linked(const fs::path& name, const fs::path& to)
+{
+    return linkat(AT_FDCWD, name.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+} // namespace
+
+// Each step leaves two whole moments at least, and never one moment at two names once the write is done: the older
+// moments move on first, oldest first, and the file gets a second name instead of moving, so that there is no moment
+// without a settings.json.
+SaveFolder::Written SaveFolder::Write(const TextFollowing& textFollowing, std::span<const FileId> aside)
 {
     const UnbrokenWrite unbroken; // a signal that ends the game waits for the newest moment to be on disk
     Follow();
-    const fs::path fresh = path / "settings.json.tmp";
     const fs::path old = path / "settings.json.old";
     for (const fs::path& name : {old, Earlier(), Backup(), File()})
         ClearTheWay(name);
+
+    // The moments that go on, newest first: each file that is not to be set aside and is not the one before it again.
+    const std::array<fs::path, SaveFiles> names{File(), Backup(), Earlier()};
+    std::array<std::optional<FileId>, SaveFiles> standing;
+    std::array<bool, SaveFiles> goes{};
+    std::vector<size_t> moments;
+    for (size_t index = 0; index < SaveFiles; ++index) {
+        standing[index] = IdAt(names[index]);
+        goes[index] = standing[index] && std::ranges::find(aside, *standing[index]) != aside.end();
+        if (standing[index] && !goes[index]
+            && std::ranges::none_of(moments, [&](size_t newer) { return OneMoment(names[newer], names[index]); }))
+            moments.push_back(index);
+    }
+    // Where each goes: the newest to the backup's name, the next to the earlier file's.
+    const std::optional<size_t> toBackup = moments.empty() ? std::nullopt : std::optional(moments[0]);
+    const std::optional<size_t> toEarlier = moments.size() < 2 ? std::nullopt : std::optional(moments[1]);
+
+    std::optional<uint64_t> follows;
+    if (toBackup)
+        follows = ReadSaveFile(names[*toBackup], {}).print;
+    const std::string text = textFollowing(follows);
+
+    // Beside a link, the new file is made where the link leads, so that it can take the place of the one there.
+    const fs::path file = LinkedFile().value_or(File());
+    const fs::path fresh = file.parent_path() / (file.filename().string() + ".tmp");
     WriteNew(fresh, text);
 
-    const bool rotates = KindAt(File()) == S_IFREG && !damage.file;
-    if (KindAt(File()) == S_IFREG && damage.file) {
-        KeepDamaged(File());
-    } else if (rotates) {
-        if (KindAt(Backup()) == S_IFREG && damage.backup) {
-            KeepDamaged(Backup());
-        } else if (KindAt(Backup()) == S_IFREG) {
-            if (damage.earlier && KindAt(Earlier()) == S_IFREG)
-                KeepDamaged(Earlier());
-            Rename(Backup(), Earlier());
+    std::set<fs::path> copies;
+    for (size_t index = 0; index < SaveFiles; ++index)
+        if (const auto copy = goes[index] ? KeepAside(names[index]) : std::nullopt)
+            copies.insert(*copy);
+
+    const auto moveTo = [&](SaveFile place, std::optional<size_t> from) {
+        if (!from || *from == place || OneMoment(names[*from], names[place]))
+            return;
+        if (*from != TheFile) {
+            Rename(names[*from], names[place]);
+            return;
         }
-        if (link(File().c_str(), old.c_str()) != 0) {
-            std::error_code failed;
-            if (!fs::copy_file(File(), old, failed))
-                throw WriteFailure(failed.value(), old);
-        }
-        Rename(old, Backup());
-    }
-    Rename(fresh, File());
+        if (!Linked(File(), old))
+            CopyOf(File(), old);
+        Rename(old, names[place]);
+    };
+    moveTo(TheEarlier, toEarlier);
+    moveTo(TheBackup, toBackup);
+    // What stays at a name that no moment took is set aside already, or a moment that stands at a newer name too.
+    for (const SaveFile place : {TheEarlier, TheBackup})
+        if (const auto now = IdAt(names[place]);
+            now && (place == TheEarlier ? !toEarlier : !toBackup) && unlink(names[place].c_str()) != 0)
+            throw WriteFailure(errno, names[place]);
+
+    Rename(fresh, file);
     try {
         Sync();
+        if (file != File())
+            SyncFolderOf(file);
     } catch (WriteFailure& failure) {
         failure.placed = true; // the new file has its name, though the name may not last a crash
-        failure.rotated = rotates;
         throw;
     }
-    return rotates;
+    return {.print = FingerprintOf(text), .kept = static_cast<int>(copies.size())};
+}
+
+/// The file that a link at the file's name leads to, if one does.
+std::optional<fs::path> SaveFolder::LinkedFile() const
+{
+    if (KindAt(File()) != S_IFLNK)
+        return std::nullopt;
+    std::error_code failed;
+    fs::path target = fs::canonical(File(), failed);
+    if (failed || KindAt(target) != S_IFREG)
+        return std::nullopt;
+    return target;
 }
 
 // The folder may have been taken away and made again while the game runs: the writes go to the one at the path, so
@@ -253,13 +370,14 @@ bool SaveFolder::SaveName(const fs::path& name) const
     return name == File() || name == Backup() || name == Earlier();
 }
 
-// A file or link is a leftover of our own and goes, but at the three names of the save, where only a file is kept;
-// anything else, a folder say, is kept under a new name.
+// A file or link is a leftover of our own and goes, but at the three names of the save, where a file is kept, and a
+// link that leads to one, as the player's own; anything else, a folder or a link that leads nowhere say, is kept under
+// a new name.
 void SaveFolder::ClearTheWay(const fs::path& name) const
 {
     const mode_t kind = KindAt(name);
     const bool saveName = SaveName(name);
-    if (kind == 0 || (kind == S_IFREG && saveName))
+    if (kind == 0 || (saveName && IdAt(name)))
         return;
     if ((kind == S_IFREG || kind == S_IFLNK) && !saveName) {
         if (unlink(name.c_str()) != 0)
@@ -271,27 +389,58 @@ void SaveFolder::ClearTheWay(const fs::path& name) const
     Log("{} was in the way of the save and is set aside as {}", name.string(), aside.filename().string());
 }
 
-/// Gives a damaged file a second name, which outlives the new file's taking its place, and keeps only the newest few.
-void SaveFolder::KeepDamaged(const fs::path& name) const
-{
-    constexpr std::string_view Stem = "settings.json.damaged";
-    const fs::path copy = FreeName(Stem);
-    if (link(name.c_str(), copy.c_str()) != 0) {
-        std::error_code failed;
-        if (!fs::copy_file(name, copy, failed))
-            throw WriteFailure(failed.value(), copy);
-    }
-    Log("the damaged {} is kept as {}", name.filename().string(), copy.filename().string());
+constexpr std::string_view CopyStem = "settings.json.damaged";
 
+/// Gives a file that the start could not go on from a second name, which outlives what takes its place, unless one of
+/// the copies is that file already: it is kept once. A copy that can't be made fails nothing, as the new moment matters
+/// more. The copy that the folder holds of it, if any.
+std::optional<fs::path> SaveFolder::KeepAside(const fs::path& name) const
+{
+    fs::path copy;
     try {
-        auto numbers = NumbersIn(path, Stem, true);
-        while (numbers.size() > KeptCopies) {
-            unlink((path / fmt::format("{}-{}", Stem, *numbers.begin())).c_str());
-            numbers.erase(numbers.begin());
+        for (const std::string& number : NumbersIn(path, CopyStem, true))
+            if (fs::path kept = path / fmt::format("{}-{}", CopyStem, number); OneMoment(kept, name))
+                return kept;
+        copy = FreeName(CopyStem);
+        if (!Linked(name, copy))
+            CopyOf(name, copy);
+        Log("the damaged {} is kept as {}", name.filename().string(), copy.filename().string());
+    } catch (const WriteFailure& failure) {
+        Log("can't keep a copy of the damaged {}, and saves without it: {}", name.filename().string(), failure.what());
+        return std::nullopt;
+    }
+    TrimCopies();
+    return copy;
+}
+
+/// Keeps the copies whose moments are the newest, by their own times, and of equal times the latest kept.
+void SaveFolder::TrimCopies() const
+{
+    try {
+        std::vector<std::pair<LocalTime, std::string>> copies;
+        for (const std::string& number : NumbersIn(path, CopyStem, true)) {
+            const SaveCandidate copy = ReadSaveFile(path / fmt::format("{}-{}", CopyStem, number), {});
+            copies.emplace_back(copy.written.value_or(copy.fileTime.value_or(0)), number);
         }
+        std::ranges::sort(copies, [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : ByValue()(a.second, b.second);
+        });
+        for (size_t extra = copies.size() > KeptCopies ? copies.size() - KeptCopies : 0, index = 0; index < extra;
+             ++index)
+            unlink((path / fmt::format("{}-{}", CopyStem, copies[index].second)).c_str());
     } catch (const WriteFailure& failure) {
         Log("can't count the damaged copies, and keeps them all: {}", failure.what()); // the save goes on
     }
+}
+
+/// A copy that stands in for a second name where the system has none, made to last as the new file is.
+void SaveFolder::CopyOf(const fs::path& name, const fs::path& copy) const
+{
+    int code = 0;
+    const auto bytes = BytesOf(name, &code);
+    if (!bytes)
+        throw WriteFailure(code, name);
+    WriteNew(copy, *bytes);
 }
 
 /// Writes a file that nobody else can have opened: made anew, never through a link, and synced before it counts.

@@ -7,6 +7,10 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -17,8 +21,9 @@ class WriteFailure : public Error {
 public:
     WriteFailure(int code, const std::filesystem::path& path);
     int code;
-    bool placed = false;  ///< the new file had taken its name when the write failed
-    bool rotated = false; ///< and the old file had become the backup
+    /// The new file had taken its name when the write failed, and the older moments had moved on to theirs: only the
+    /// sync that makes it last a power cut failed. Else each name holds a moment that it held before, or nothing.
+    bool placed = false;
 };
 
 /// A file descriptor that is closed however its owner ends.
@@ -54,32 +59,39 @@ public:
     std::filesystem::path Backup() const { return path / BackupName; }
     std::filesystem::path Earlier() const { return path / EarlierName; }
 
-    /// What the three files were when they were read, which decides what becomes of them. A damaged file, or one that
-    /// was passed over, never moves on to an older name: it is kept aside as what takes its name replaces it.
-    struct Damage {
-        bool file = false;
-        bool backup = false;
-        bool earlier = false;
+    /// The text of the new file, given the fingerprint of the moment that it follows: the one that will stand at the
+    /// backup's name.
+    using TextFollowing = std::function<std::string(std::optional<uint64_t> follows)>;
+
+    struct Written {
+        std::optional<uint64_t> print; ///< of the new file
+        int kept = 0;                  ///< copies that the folder now holds of the files to set aside
     };
 
-    /// Replaces the file in one step; the old one becomes the backup, and the old backup the one before it, unless
-    /// either was damaged. A WriteFailure leaves the old files in place, unless it says that the new one was placed.
-    /// Whatever else stands at the names it uses is set aside first. Returns whether the old file became the backup.
-    bool Write(std::string_view text, Damage damage);
+    /// Puts a new file in place of the file, and moves the moments before it on, newest first: the file's to the
+    /// backup's name and the backup's to the earlier file's. A file to set aside (damaged, or passed over by the start)
+    /// is kept as settings.json.damaged-N, once, and never moves on: the moments after it close up, so that the three
+    /// names hold three moments again. A moment left at two names by a write that was killed is one. Whatever else
+    /// stands at the names that it uses is set aside first. A link at the file's name leads to the file that it
+    /// writes, which it replaces in one step, as it does its own. See WriteFailure for what a failure leaves.
+    Written Write(const TextFollowing& text, std::span<const FileId> aside);
 
-    /// How many damaged copies are kept: the newest.
+    /// How many damaged copies are kept: those with the newest moments.
     static constexpr int KeptCopies = 10;
 
 private:
     void Prove() const;
     StopError Unusable(int code, std::string_view why = {}) const;
     void ClearTheWay(const std::filesystem::path& name) const;
-    void KeepDamaged(const std::filesystem::path& name) const;
+    std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& name) const;
+    void TrimCopies() const;
     void WriteNew(const std::filesystem::path& name, std::string_view text) const;
+    void CopyOf(const std::filesystem::path& name, const std::filesystem::path& copy) const;
     void Sync() const;
     void Follow();
     std::filesystem::path FreeName(std::string_view stem) const;
     bool SaveName(const std::filesystem::path& name) const;
+    std::optional<std::filesystem::path> LinkedFile() const;
 
     std::filesystem::path path;
     Descriptor descriptor; ///< of the folder that the lock is on

@@ -1,5 +1,6 @@
 #include "engine/runtime/SaveMoment.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/FileList.h"
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <set>
 
 namespace Engine {
@@ -145,6 +147,25 @@ std::string Shortened(std::string why)
     return why;
 }
 
+FileId IdOf(const struct stat& facts)
+{
+    return {.device = facts.st_dev,
+            .inode = facts.st_ino,
+            .size = static_cast<uint64_t>(std::max<off_t>(facts.st_size, 0)),
+            .changed = int64_t{facts.st_mtim.tv_sec} * 1'000'000'000 + facts.st_mtim.tv_nsec};
+}
+
+/// A number of the checksum list that is no checksum, taken out of it.
+std::optional<uint64_t> TakeEntry(Checksums& sums, std::string_view key)
+{
+    const auto entry = sums.find(key);
+    if (entry == sums.end())
+        return std::nullopt;
+    const uint64_t value = entry->second;
+    sums.erase(entry);
+    return value;
+}
+
 template <class Container>
 std::string FirstOf(const Container& keys)
 {
@@ -190,6 +211,16 @@ bool SaveCandidate::WroteThis(std::string_view key, const SavedValue& value) con
     return written && *written == ChecksumOf(value);
 }
 
+std::optional<LocalTime> SaveCandidate::MomentTime(const SaveSchema& schema) const
+{
+    if (written)
+        return written;
+    const std::optional<LocalTime> played = schema.playedAt ? schema.playedAt(values) : std::nullopt;
+    if (!fileTime || (played && *played / SecondsPerDay < *fileTime / SecondsPerDay))
+        return played; // the game marks each day that it is played on, and a file written since would show it
+    return fileTime;
+}
+
 std::set<std::string> SaveCandidate::Keys() const
 {
     std::set<std::string> keys = damaged;
@@ -199,18 +230,28 @@ std::set<std::string> SaveCandidate::Keys() const
     return keys;
 }
 
+LocalTime LocalTimeOf(std::time_t time)
+{
+    std::tm local{};
+    localtime_r(&time, &local);
+    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec}
+        .ToSeconds();
+}
+
 SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SaveSchema& schema)
 {
-    // Opened without waiting, so that a pipe or a device can't hold the start, and read only if it is a file of the
-    // folder: a link is in the way, as the writes find it, whatever it leads to.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    // Opened without waiting, so that a pipe or a device can't hold the start, and read only if it is a file: at the
+    // name, or where a link at the name leads, as a player may keep the save in a folder of their own. A link that
+    // leads nowhere is no file.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
         const int code = errno;
         struct stat facts { };
-        if (lstat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
             return {};
         SaveCandidate unreadable = Damaged(fmt::format("{}: {}", path.string(), std::strerror(code)));
-        unreadable.time = facts.st_mtime;
+        unreadable.fileTime = LocalTimeOf(facts.st_mtime);
+        unreadable.id = IdOf(facts);
         return unreadable;
     }
     struct stat facts { };
@@ -245,7 +286,8 @@ SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SaveSchema& 
         if (!candidate.why.empty())
             candidate.why = fmt::format("{}: {}", path.string(), candidate.why);
     }
-    candidate.time = facts.st_mtime;
+    candidate.fileTime = LocalTimeOf(facts.st_mtime);
+    candidate.id = IdOf(facts);
     return candidate;
 }
 
@@ -268,10 +310,9 @@ SaveCandidate ReadSaveText(std::string_view text, const SaveSchema& schema)
             candidate.sums = ParseChecksums(*sumsText);
         if (candidate.sums) {
             candidate.print = Checksum(std::get<std::string>(sums->second));
-            if (const auto follows = candidate.sums->find(FollowsKey); follows != candidate.sums->end()) {
-                candidate.follows = follows->second;
-                candidate.sums->erase(follows);
-            }
+            candidate.follows = TakeEntry(*candidate.sums, FollowsKey);
+            if (const auto written = TakeEntry(*candidate.sums, WrittenKey))
+                candidate.written = static_cast<LocalTime>(*written);
         }
         read.erase(sums);
     }
@@ -332,13 +373,15 @@ void MakeWritable(SavedValue& value)
     }
 }
 
-std::string SaveText(const SavedValues& values, std::optional<uint64_t> follows)
+std::string SaveText(const SavedValues& values, std::optional<uint64_t> follows, std::optional<LocalTime> written)
 {
     Json sums = Json::object();
     for (const auto& [key, value] : values)
         sums[key] = fmt::format("{:016x}", ChecksumOf(value));
     if (follows)
         sums[std::string(FollowsKey)] = fmt::format("{:016x}", *follows);
+    if (written && *written >= 0)
+        sums[std::string(WrittenKey)] = fmt::format("{:016x}", static_cast<uint64_t>(*written));
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     root[std::string(ChecksumsKey)] = sums.dump();
     for (const auto& [key, value] : values)
@@ -396,20 +439,37 @@ std::optional<Had> Rebuild(std::span<const SaveCandidate> files, size_t own, con
     return had;
 }
 
+/// The older files that a file must hold at least the game of: those that it follows, one from the next, where it
+/// says which it followed. A file that doesn't say, as the builds before wrote, is measured by every older one. Only a
+/// whole file is a measure: one that was damaged, or passed over and left at its name, says nothing of a newer one.
+std::vector<const SaveCandidate*> MeasuresOf(std::span<const SaveCandidate> files, size_t own)
+{
+    std::vector<const SaveCandidate*> measures;
+    std::optional<uint64_t> follows = files[own].follows;
+    for (const SaveCandidate& older : files.subspan(own + 1)) {
+        const bool before = !follows || (older.print && *older.print == *follows);
+        if (before && older.kind == Whole)
+            measures.push_back(&older);
+        if (follows && before)
+            follows = older.follows;
+    }
+    return measures;
+}
+
 /// The file's moment as it stands, or put together again from the others, if either can be had.
 std::optional<Had> MomentOf(std::span<const SaveCandidate> files, size_t own, const SaveSchema& schema)
 {
     const SaveCandidate& file = files[own];
-    // Once the game has written a record it writes it ever after, so a file that lacks one that an older file holds
-    // is damaged, whatever its own checksums list: it holds at least the game of the older ones. A file of the build
+    // Once the game has written a record it writes it ever after, so a file that lacks one that a moment it followed
+    // holds is damaged, whatever its own checksums list: it holds at least the game of those. A file of the build
     // before checksums can't say what it holds, and must hold all that they do.
     const auto counts = [&](const std::string& key) {
         const SavedKey* known = schema.Find(key);
         return schema.Empty() || !file.sums || (known && known->game);
     };
     const std::set<std::string> keys = file.Keys();
-    const bool lacksNothing = std::ranges::all_of(files.subspan(own + 1), [&](const SaveCandidate& older) {
-        return std::ranges::all_of(older.Keys(),
+    const bool lacksNothing = std::ranges::all_of(MeasuresOf(files, own), [&](const SaveCandidate* older) {
+        return std::ranges::all_of(older->Keys(),
                                    [&](const std::string& key) { return !counts(key) || keys.contains(key); });
     });
     if (!lacksNothing)
@@ -426,7 +486,7 @@ std::vector<std::string> OlderThanTheWallet(const SaveMoment& moment, std::span<
 {
     const SaveCandidate& file = files[TheFile];
     const auto fromFile = [&](const std::string& key) {
-        return moment.values.contains(key) && std::ranges::count(moment.fromBackup, key) == 0;
+        return moment.values.contains(key) && std::ranges::count(moment.borrowed, key) == 0;
     };
     // A wallet that the file gave, and that an older file holds otherwise: rewards have landed in it since.
     const bool newerWallet = std::ranges::any_of(moment.values, [&](const auto& entry) {
@@ -438,7 +498,7 @@ std::vector<std::string> OlderThanTheWallet(const SaveMoment& moment, std::span<
                });
     });
     std::vector<std::string> older;
-    for (const std::vector<std::string>* keys : {&moment.fromBackup, &moment.lost})
+    for (const std::vector<std::string>* keys : {&moment.borrowed, &moment.lost})
         for (const std::string& key : *keys) {
             const SavedKey* known = schema.Find(key);
             const auto value = moment.values.find(key);
@@ -481,8 +541,10 @@ SaveMoment ChooseMoment(std::span<const SaveCandidate> files, const SaveSchema& 
     using enum SaveOutcome;
     files = files.first(std::min<size_t>(files.size(), SaveFiles));
     SaveMoment moment;
-    for (size_t index = 0; index < files.size(); ++index)
+    for (size_t index = 0; index < files.size(); ++index) {
         moment.kinds[index] = files[index].kind;
+        moment.ids[index] = files[index].id;
+    }
     if (std::ranges::all_of(files, [](const SaveCandidate& file) { return file.kind == Absent; }))
         return moment;
 
@@ -521,12 +583,18 @@ SaveMoment ChooseMoment(std::span<const SaveCandidate> files, const SaveSchema& 
                 index == TheFile ? files[index].kind != Absent : files[index].kind == SaveCandidate::Kind::Damaged;
     }
     moment.values = std::move(had->values);
-    moment.fromBackup = std::move(had->borrowed);
+    moment.borrowed = std::move(had->borrowed);
     // The moment's own time where an older one was taken, whatever gave it values that it was written with; else the
     // oldest file that gave any.
     moment.from = static_cast<SaveFile>(moment.outcome != Mixed && taken != TheFile ? taken : had->oldest);
-    if (moment.from != TheFile)
-        moment.backupTime = files[moment.from].time;
+    if (moment.from != TheFile) {
+        moment.time = files[moment.from].MomentTime(schema);
+        std::optional<LocalTime> newest;
+        for (const SaveCandidate& file : files)
+            if (const auto time = file.kind == Absent ? std::nullopt : file.MomentTime(schema); time && !newest)
+                newest = time;
+        moment.dated = moment.placeUnknown || (moment.time && newest && *newest - *moment.time >= LongBefore);
+    }
     if (moment.outcome == Mixed)
         moment.older = OlderThanTheWallet(moment, files, schema);
 

@@ -35,11 +35,18 @@ struct SavedKey {
     bool pays = false; ///< could give again a reward that was given since it was written
 };
 
+/// Local seconds since 0001-01-01, as the game's clock counts them.
+using LocalTime = int64_t;
+
 /// The keys that the game keeps. Without any, every key is taken as it is, and any value counts as a game.
 class SaveSchema {
 public:
     SaveSchema() = default;
     explicit SaveSchema(std::vector<SavedKey> keys) : keys(std::move(keys)) { }
+
+    /// The time that a moment's own records say it was played at or after, for a file that doesn't say when it was
+    /// written, as the build before's don't.
+    std::function<std::optional<LocalTime>(const SavedValues&)> playedAt;
 
     /// The entry of a key, if the game knows it. A key that it doesn't know, such as a later version's, is kept.
     const SavedKey* Find(std::string_view key) const;
@@ -60,6 +67,10 @@ inline constexpr std::string_view ChecksumsKey = "Save.Checksums";
 /// backup's name when it was written. It is no value, so a build that doesn't know it drops it at its next write.
 inline constexpr std::string_view FollowsKey = "Save.Follows";
 
+/// The entry of the checksum list that says when the file was written, by the game's clock: the moment's own time,
+/// which a copy keeps wherever it is put.
+inline constexpr std::string_view WrittenKey = "Save.Time";
+
 /// The largest file that is read: far above any real save, so that whatever stands at the name can't hold the start.
 inline constexpr size_t MostSaveBytes = 4 << 20;
 
@@ -68,23 +79,33 @@ using Checksums = std::map<std::string, uint64_t, std::less<>>;
 /// The three files of a save, newest first: the file, its backup, and the one before the backup.
 enum SaveFile : size_t { TheFile, TheBackup, TheEarlier, SaveFiles };
 
+/// Which file stands at a name: its identity on the disk and its last change, so that a file made later in the place
+/// of one that was taken away is another file.
+struct FileId {
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t changed = 0; ///< nanoseconds
+    bool operator==(const FileId&) const = default;
+};
+
 /// What one of the three files held.
 struct SaveCandidate {
     enum class Kind {
-        Absent,  ///< nothing, or something that is not a file (a folder, a pipe, a device): the write sets it aside
+        Absent,  ///< nothing, or what is not a file, nor a link to one (a folder, a pipe): the write sets it aside
         Damaged, ///< a file, but not all of it reads
         Whole,   ///< a file whose every value reads and is what was written
     };
     Kind kind = Kind::Absent;
-    SavedValues values;              ///< every value that is whole, those before any damage in a cut file included
-    std::optional<Checksums> sums;   ///< what the file says it was written with, if that reads
-    std::set<std::string> damaged;   ///< keys whose value is there but doesn't read, or isn't what was written
-    std::set<std::string> missing;   ///< keys that the file's checksums list, but that it lacks
-    bool parsed = false;             ///< the text read to its end as one object
-    std::optional<std::time_t> time; ///< when the file was last written
-    std::string why;                 ///< for the log, when damaged
-    std::optional<uint64_t> follows; ///< the fingerprint of the moment that this one followed, if the file says
-    std::optional<uint64_t> print;   ///< this file's fingerprint: of its checksum list, if that reads
+    SavedValues values;                ///< every value that is whole, those before any damage in a cut file included
+    std::optional<Checksums> sums;     ///< what the file says it was written with, if that reads
+    std::set<std::string> damaged;     ///< keys whose value is there but doesn't read, or isn't what was written
+    std::set<std::string> missing;     ///< keys that the file's checksums list, but that it lacks
+    bool parsed = false;               ///< the text read to its end as one object
+    std::optional<LocalTime> fileTime; ///< when the file on the disk was last changed
+    std::optional<LocalTime> written;  ///< when the game wrote it, if the file says
+    std::optional<FileId> id;          ///< of the file that was read
+    std::string why;                   ///< for the log, when damaged
+    std::optional<uint64_t> follows;   ///< the fingerprint of the moment that this one followed, if the file says
+    std::optional<uint64_t> print;     ///< this file's fingerprint: of its checksum list, if that reads
 
     /// The checksum of the value that was written under the key, if the file says.
     std::optional<uint64_t> Written(std::string_view key) const;
@@ -92,13 +113,20 @@ struct SaveCandidate {
     bool WroteThis(std::string_view key, const SavedValue& value) const;
     /// The keys that the file holds or should hold.
     std::set<std::string> Keys() const;
+    /// The moment's own time: when it was written, if the file says; else its file's time, unless the records say
+    /// that it was played on an earlier day than that, as a copy made since would show.
+    std::optional<LocalTime> MomentTime(const SaveSchema& schema) const;
 };
+
+/// The local time of a time of the system's clock.
+LocalTime LocalTimeOf(std::time_t time);
 
 /// The names of the three files in the save folder.
 inline constexpr std::array<const char*, SaveFiles> SaveFileNames = {"settings.json", "settings.json.bak",
                                                                      "settings.json.prev"};
 
-/// Reads one file: only a regular file, never waiting on what it opens, and never more than MostSaveBytes.
+/// Reads one file: a regular file, or one that a link at the name leads to, never waiting on what it opens, and never
+/// more than MostSaveBytes.
 SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SaveSchema& schema);
 
 /// The three files of the save folder, newest first.
@@ -107,8 +135,10 @@ std::array<SaveCandidate, SaveFiles> ReadSaveFolder(const std::filesystem::path&
 /// The same, from a text already in hand.
 SaveCandidate ReadSaveText(std::string_view text, const SaveSchema& schema);
 
-/// The text of a file that holds the values, their checksums first, and says which moment it follows.
-std::string SaveText(const SavedValues& values, std::optional<uint64_t> follows = std::nullopt);
+/// The text of a file that holds the values, their checksums first, and says which moment it follows and when it was
+/// written.
+std::string SaveText(const SavedValues& values, std::optional<uint64_t> follows = std::nullopt,
+                     std::optional<LocalTime> written = std::nullopt);
 
 /// The fingerprint of the file that this text makes, as ReadSaveText gives it.
 std::optional<uint64_t> FingerprintOf(std::string_view text);
@@ -125,7 +155,7 @@ enum class SaveOutcome {
     AsSaved,     ///< the file was whole
     Rebuilt,     ///< the file's moment, its damaged values taken from older files, which held them unchanged
     FromBackup,  ///< the backup's moment, whole or rebuilt from the other files in the same way
-    FromEarlier, ///< the moment before the backup's, whole or rebuilt in the same way
+    FromEarlier, ///< the earlier file's moment, the one before the backup's, whole or rebuilt in the same way
     Mixed, ///< no file's moment can be had whole: each value from the newest file that holds it, else its defaults
     Fresh, ///< nothing of the game could be read: a new game
 };
@@ -134,22 +164,28 @@ struct SaveMoment {
     SaveOutcome outcome = SaveOutcome::New;
     SavedValues values;
     /// The keys that an older file gave than the one whose moment was taken; in a mix, than the file.
-    std::vector<std::string> fromBackup;
+    std::vector<std::string> borrowed;
     std::vector<std::string> lost; ///< the keys that no file held whole, and that start from their defaults
     /// Keys from an older file, or lost, beside newer keys where rewards land, so that they may show as still to be had
     /// a reward that has been given since: nothing in them may pay again.
     std::vector<std::string> older;
     /// The file that gave the moment, where an older one was taken; else the oldest that gave any of its values.
     SaveFile from = TheFile;
-    /// When that file was written.
-    std::optional<std::time_t> backupTime;
-    /// The moment taken is the one before the backup's, but the backup doesn't show that it followed it: it may be a
-    /// copy of any age, left where a build that kept two files played since, and the player is told its date.
+    /// That moment's own time, where it is not the file's.
+    std::optional<LocalTime> time;
+    /// The player is told the date of that time: it is long before the newest file's, or the moment taken is the
+    /// earlier file's and the backup doesn't show that it followed it, so that it may be a copy of any age.
+    bool dated = false;
+    /// Of the earlier file taken: the backup doesn't show that it followed it.
     bool placeUnknown = false;
     std::array<SaveCandidate::Kind, SaveFiles> kinds{}; ///< of the files as they were read
-    /// A file that was damaged or passed over, and is kept aside before it's replaced or rotated.
+    /// A file that was damaged or passed over, and is kept aside at the first write, which leaves it at no name.
     std::array<bool, SaveFiles> setAside{};
+    std::array<std::optional<FileId>, SaveFiles> ids; ///< of the files as they were read
 };
+
+/// A moment this long before the newest file's is dated when the player is told of it.
+inline constexpr LocalTime LongBefore = 3600;
 
 /// The newest moment that can be had whole (the file's, else the file's put together again from values that its own
 /// checksums prove), else the same of each older file in turn, else a mix of what reads. The files are newest first:

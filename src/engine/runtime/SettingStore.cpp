@@ -1,5 +1,6 @@
 #include "engine/runtime/SettingStore.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/runtime/SaveFolder.h"
 
@@ -16,11 +17,20 @@
 #include <utility>
 
 namespace Engine {
+namespace {
+
+const Clock& TheSystemClock()
+{
+    static const SystemClock clock;
+    return clock;
+}
+
+} // namespace
 
 /// Turns the values into the file. One write is under way at a time, and only the newest waits behind it.
 class SettingStore::Disk {
 public:
-    explicit Disk(const std::filesystem::path& path) : folder(path) { }
+    Disk(const std::filesystem::path& path, const Clock& clock) : folder(path), clock(clock) { }
 
     ~Disk() { Finish(); }
 
@@ -33,7 +43,8 @@ public:
     /// The reason of the latest write, if it failed.
     std::optional<int> Failure() const { return failure; }
 
-    std::optional<std::time_t> LastWritten() const { return lastWritten; }
+    std::optional<LocalTime> LastWritten() const { return lastWritten; }
+    int KeptAside() const { return keptAside; }
 
     /// Reads the three files and takes the moment to go on from. Nothing in the folder changes.
     LoadReport Load(const SaveSchema& schema)
@@ -43,12 +54,10 @@ public:
             if (candidate.kind == SaveCandidate::Kind::Damaged)
                 Log("can't read the save: {}", candidate.why);
         LoadReport moment = ChooseMoment(files, schema);
-        damage = {.file = moment.setAside[TheFile],
-                  .backup = moment.setAside[TheBackup],
-                  .earlier = moment.setAside[TheEarlier]};
-        atFile = files[TheFile].print;
-        atBackup = files[TheBackup].print;
-        lastWritten = files[moment.from].time;
+        for (size_t index = 0; index < SaveFiles; ++index)
+            if (moment.setAside[index] && moment.ids[index])
+                aside.push_back(*moment.ids[index]);
+        lastWritten = files[moment.from].MomentTime(schema);
 
         using enum SaveOutcome;
         for (size_t index = 0; index < SaveFiles; ++index)
@@ -59,8 +68,8 @@ public:
         else if (moment.outcome == FromBackup)
             Log("continuing from the backup {}", folder.Backup().string());
         else if (moment.outcome == FromEarlier)
-            Log("continuing from the file before the backup, {}", folder.Earlier().string());
-        for (const std::string& key : moment.fromBackup)
+            Log("continuing from the earlier file {}", folder.Earlier().string());
+        for (const std::string& key : moment.borrowed)
             Log("{} is taken from an older file", key);
         for (const std::string& key : moment.lost)
             Log("{} starts from its defaults", key);
@@ -78,8 +87,7 @@ public:
         if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             Report(writing.get());
         if (waiting && !writing.valid())
-            writing = std::async(std::launch::async, &Disk::Write, this, *std::exchange(waiting, std::nullopt), damage,
-                                 Follows());
+            writing = std::async(std::launch::async, &Disk::Write, this, *std::exchange(waiting, std::nullopt), aside);
     }
 
     /// Waits for the write under way, if any, and takes its outcome.
@@ -93,55 +101,46 @@ public:
     {
         Await();
         if (waiting)
-            Report(Write(*std::exchange(waiting, std::nullopt), damage, Follows()));
+            Report(Write(*std::exchange(waiting, std::nullopt), aside));
     }
 
 private:
     struct Written {
         std::string message; ///< empty if the write worked
         int code = 0;
-        SaveFolder::Damage damage;     ///< what the write was told of the files it replaced
-        bool placed = false;           ///< the new file took its name, whether or not the write worked
-        bool rotated = false;          ///< the old file became the backup
-        std::optional<uint64_t> print; ///< of the new file
+        bool placed = false; ///< the new file took its name, whether or not the write worked
+        int kept = 0;        ///< copies of the files to set aside that the folder holds
+        LocalTime when = 0;
     };
 
-    /// It runs on either thread, and touches only the folder. A damaged file is replaced without becoming the backup,
-    /// which holds what the start may have taken from it until a whole file has been written.
-    Written Write(const Values& values, SaveFolder::Damage damaged, std::optional<uint64_t> follows)
+    /// It runs on either thread, and touches only the folder. The files that the start passed over go aside at the
+    /// first write that places a new file; until then each write tries again.
+    Written Write(const Values& values, const std::vector<FileId>& passedOver)
     {
-        const std::string text = SaveText(values, follows);
+        const LocalTime when = clock.LocalSeconds();
         try {
             if (whileWriting)
                 whileWriting();
-            const bool rotated = folder.Write(text, damaged);
-            return {.damage = damaged, .placed = true, .rotated = rotated, .print = FingerprintOf(text)};
+            const auto written = folder.Write(
+                [&](std::optional<uint64_t> follows) { return SaveText(values, follows, when); }, passedOver);
+            return {.placed = true, .kept = written.kept, .when = when};
         } catch (const WriteFailure& error) {
-            return {error.what(), error.code, damaged, error.placed, error.rotated, FingerprintOf(text)};
+            return {.message = error.what(), .code = error.code, .placed = error.placed, .when = when};
         } catch (const std::exception& error) {
-            return {error.what(), EIO, damaged};
+            return {.message = error.what(), .code = EIO, .when = when};
         }
     }
 
-    /// The moment that the next file follows: the one that will be at the backup's name.
-    std::optional<uint64_t> Follows() const { return damage.file ? atBackup : atFile; }
-
     void Report(Written outcome)
     {
-        if (outcome.placed) {
-            // What was damaged has gone aside as the files moved on: the file's, and the backup's once a whole file
-            // has taken its name; the one before, once the backup has.
-            const SaveFolder::Damage was = outcome.damage;
-            damage = outcome.rotated ? SaveFolder::Damage{.earlier = was.backup && was.earlier}
-                                     : SaveFolder::Damage{.backup = was.backup, .earlier = was.earlier};
-            if (outcome.rotated)
-                atBackup = atFile;
-            atFile = outcome.print;
+        if (outcome.placed && !aside.empty()) {
+            aside.clear(); // none of them stands at a name any more
+            keptAside = outcome.kept;
         }
         behind = !outcome.message.empty();
-        if (!behind)
-            lastWritten = std::time(nullptr);
         failure = behind ? std::optional(outcome.code) : std::nullopt;
+        if (!behind)
+            lastWritten = outcome.when;
         if (behind && last)
             Log("can't save, so what changed since the last write is lost: {}", outcome.message);
         else if (behind && outcome.message != lastFailure)
@@ -150,19 +149,20 @@ private:
     }
 
     SaveFolder folder;
+    const Clock& clock;
     std::string lastFailure;
     std::optional<Values> waiting;
     std::future<Written> writing;
     std::optional<int> failure;
-    std::optional<std::time_t> lastWritten;
+    std::optional<LocalTime> lastWritten;
     bool behind = false;
-    SaveFolder::Damage damage;                ///< of the files as they were read, until writes have replaced them
-    std::optional<uint64_t> atFile, atBackup; ///< the fingerprints of the files at the two names
+    std::vector<FileId> aside; ///< the files that the start passed over, until a write has set them aside
+    int keptAside = 0;
 };
 
-SettingStore::SettingStore(const std::filesystem::path& folder, SaveSchema schema, bool writesWait)
-    : schema(std::move(schema)), disk(std::make_unique<Disk>(folder)), loadReport(disk->Load(this->schema)),
-      values(std::move(loadReport.values)), writing(!writesWait)
+SettingStore::SettingStore(const std::filesystem::path& folder, SaveSchema schema, bool writesWait, const Clock* clock)
+    : schema(std::move(schema)), disk(std::make_unique<Disk>(folder, clock ? *clock : TheSystemClock())),
+      loadReport(disk->Load(this->schema)), values(std::move(loadReport.values)), writing(!writesWait)
 {
     loadReport.values.clear();
 }
@@ -262,9 +262,14 @@ std::optional<int> SettingStore::SaveFailure() const
     return disk->Failure();
 }
 
-std::optional<std::time_t> SettingStore::LastWritten() const
+std::optional<LocalTime> SettingStore::LastWritten() const
 {
     return disk->LastWritten();
+}
+
+int SettingStore::KeptAside() const
+{
+    return disk->KeptAside();
 }
 
 void SettingStore::AwaitWrite()

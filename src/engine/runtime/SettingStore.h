@@ -17,6 +17,8 @@
 
 namespace Engine {
 
+class Clock;
+
 class SettingStore {
 public:
     /// What the start made of the files, for the player to be told: the moment, without its values.
@@ -31,8 +33,9 @@ public:
 
     /// Locks the folder (a StopError if another copy of the game has it, or it can't hold a save) and takes the newest
     /// whole moment of the three files, judging each value as the schema says. With `writesWait`, nothing in the folder
-    /// changes until StartWriting.
-    explicit SettingStore(const std::filesystem::path& folder, SaveSchema schema = {}, bool writesWait = false);
+    /// changes until StartWriting. Each file says when it was written by the clock, the system's if none is given.
+    explicit SettingStore(const std::filesystem::path& folder, SaveSchema schema = {}, bool writesWait = false,
+                          const Clock* clock = nullptr);
 
     /// Finishes the periodic write that is under way, but doesn't Save.
     ~SettingStore();
@@ -78,7 +81,11 @@ public:
 
     /// When the progress on disk was last made whole: the latest write that worked, else the file that the start read.
     /// What changed since is lost if the game ends while saving fails.
-    std::optional<std::time_t> LastWritten() const;
+    std::optional<LocalTime> LastWritten() const;
+
+    /// How many of the files that the start passed over the folder holds a copy of, once the first write has set
+    /// them aside.
+    int KeptAside() const;
 
     /// For tests that look at the folder or the log: waits for the write under way, if any, to end.
     void AwaitWrite();

@@ -20,16 +20,14 @@ namespace {
 
 constexpr float LookSeconds = 0.25f;
 
-/// The file's time in the local calendar, said against today by the game's clock, unless the date must be told.
-std::string WhenSaved(std::time_t saved, bool withDate = false)
+/// A moment's own time, said against today by the game's clock, unless the date must be told.
+std::string WhenSaved(Engine::LocalTime saved, bool withDate = false)
 {
-    std::tm local{};
-    localtime_r(&saved, &local);
+    const Engine::DateTime when = Engine::DateTime::FromSeconds(saved);
     const Engine::DateTime today = Engine::DateTime::FromSeconds(Game::Clock().LocalSeconds());
-    const int year = local.tm_year + 1900, month = local.tm_mon + 1;
-    if (!withDate && year == today.year && month == today.month && local.tm_mday == today.day)
-        return Localize("Save time today", local.tm_hour, local.tm_min);
-    return Localize("Save time", local.tm_hour, local.tm_min, year, month, local.tm_mday);
+    if (!withDate && when.year == today.year && when.month == today.month && when.day == today.day)
+        return Localize("Save time today", when.hour, when.minute);
+    return Localize("Save time", when.hour, when.minute, when.year, when.month, when.day);
 }
 
 /// More parts than this would take the banner's words past what fits and reads: of a longer list, all but the first
@@ -66,10 +64,10 @@ std::string PartsOfTheSave(const std::vector<std::string>& keys)
     return list;
 }
 
-/// What became of the files that couldn't be used, where it is worth the words: the damaged ones are kept aside.
-std::string Kept(const Engine::SaveMoment& loaded)
+/// What became of the files that couldn't be used, where it is worth the words: the copies that the folder holds.
+std::string Kept()
 {
-    switch (std::ranges::count(loaded.setAside, true)) {
+    switch (Game::Setting().KeptAside()) {
     case 0: return "";
     case 1: return Localize("Save kept.One");
     default: return Localize("Save kept.More");
@@ -146,8 +144,8 @@ std::optional<std::string> SaveWatch::LoadNews() const
     using enum Engine::SaveOutcome;
     using Kind = Engine::SaveCandidate::Kind;
     const auto& loaded = Game::Setting().Loaded();
-    const bool dated = loaded.backupTime.has_value();
-    const std::string when = dated ? WhenSaved(*loaded.backupTime, loaded.placeUnknown) : "";
+    const bool dated = loaded.time.has_value();
+    const std::string when = dated ? WhenSaved(*loaded.time, loaded.dated) : "";
     const auto missing = [&](Engine::SaveFile file) { return loaded.kinds[file] == Kind::Absent; };
     const auto has = [](const std::vector<std::string>& keys, std::string_view key) {
         return std::ranges::find(keys, key) != keys.end();
@@ -160,21 +158,21 @@ std::optional<std::string> SaveWatch::LoadNews() const
             && has(loaded.lost, GameSetting::UserDataKey)
             && GameSetting::CurGuideData().GuideStep < NoviceGuideStep::TempEnd);
     if (gameLost)
-        return Sentences(Localize(missing(Engine::TheFile) ? "Save lost.Missing" : "Save lost"), Kept(loaded));
+        return Sentences(Localize(missing(Engine::TheFile) ? "Save lost.Missing" : "Save lost"), Kept());
 
     // Whether no older file than the backup gave what came back.
     const bool onlyTheBackup = loaded.from != Engine::TheEarlier;
-    const std::string unread = Sentences(Localize("Save partly unread"), Kept(loaded));
+    const std::string unread = Sentences(Localize("Save partly unread"), Kept());
     switch (loaded.outcome) {
     case New:
     case AsSaved:
     case Fresh: return std::nullopt;
     case Rebuilt:
         // Cut short only inside a later build's value: all of this build's game was kept.
-        if (loaded.fromBackup.empty() || !dated)
+        if (loaded.borrowed.empty() || !dated)
             return unread;
         return Localize(onlyTheBackup ? "Save partly restored" : "Save partly restored.Older",
-                        PartsOfTheSave(loaded.fromBackup), when);
+                        PartsOfTheSave(loaded.borrowed), when);
     case FromBackup:
         if (!dated)
             return unread;
@@ -186,7 +184,7 @@ std::optional<std::string> SaveWatch::LoadNews() const
             ? (!missing(Engine::TheBackup) ? "Save both.Damaged" : "Save both.BackupMissing")
             : !missing(Engine::TheBackup) ? "Save both.FileMissing"
                                           : "Save both.Missing";
-        return Sentences(Localize("Save restored.Earlier", Localize(both), when), Kept(loaded));
+        return Sentences(Localize("Save restored.Earlier", Localize(both), when), Kept());
     }
     case Mixed: {
         if (!dated && (loaded.lost.empty() || missing(Engine::TheFile)))
@@ -198,8 +196,8 @@ std::optional<std::string> SaveWatch::LoadNews() const
                 return Localize(onlyTheBackup ? "Save restored.Missing" : "Save restored.MissingOlder", when);
             return Localize(onlyTheBackup ? "Save missing partly lost" : "Save missing partly lost.Older", when, lost);
         }
-        const std::string from = PartsOfTheSave(loaded.fromBackup);
-        const bool restored = !loaded.fromBackup.empty() && dated;
+        const std::string from = PartsOfTheSave(loaded.borrowed);
+        const bool restored = !loaded.borrowed.empty() && dated;
         std::string news = !restored               ? Localize("Save partly lost", lost)
             : loaded.lost.empty() && onlyTheBackup ? Localize("Save partly restored", from, when)
             : loaded.lost.empty()                  ? Localize("Save partly restored.Older", from, when)

@@ -1,5 +1,6 @@
 #include "framework/procedures/ProcedureLaunch.h"
 
+#include "data/SavedRecords.h"
 #include "engine/runtime/Localization.h"
 #include "engine/runtime/ResourceService.h"
 #include "engine/runtime/SettingStore.h"
@@ -26,7 +27,7 @@ void InitLanguage()
 
 void InitQuality()
 {
-    const int level = Game::Setting().GetInt("Setting.QualityLevel", static_cast<int>(QualityLevelType::Ultra));
+    const int level = Game::Setting().GetInt(QualitySettingKey, static_cast<int>(QualityLevelType::Ultra));
     The<Stage>().fineTextures = level >= static_cast<int>(QualityLevelType::High);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/runtime/SettingStore.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "support/Faults.h"
 #include "support/FileSizeLimit.h"
@@ -9,6 +10,7 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,6 +21,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -91,6 +94,37 @@ extern "C" int link(const char* from, const char* to)
     return system(from, to);
 }
 
+/// While set, the system has no links, as some file systems have none.
+std::atomic<bool> noLinks = false;
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    static const auto system = System<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if (noLinks) {
+        errno = EPERM;
+        return -1;
+    }
+    Step();
+    return system(fromFolder, from, toFolder, to, flags);
+}
+
+/// While set, no copy of a damaged file can be made, as on a disk that has room for the new file and no more.
+std::atomic<bool> noRoomForCopies = false;
+
+extern "C" int open(const char* name, int flags, ...)
+{
+    static const auto system = System<int (*)(const char*, int, ...)>("open");
+    if (noRoomForCopies && (flags & O_CREAT) != 0 && std::strstr(name, ".damaged-") != nullptr) {
+        errno = ENOSPC;
+        return -1;
+    }
+    va_list rest;
+    va_start(rest, flags);
+    const auto mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return system(name, flags, mode);
+}
+
 extern "C" int unlink(const char* name)
 {
     static const auto system = System<int (*)(const char*)>("unlink");
@@ -140,6 +174,8 @@ struct Settings : testing::Test {
         folderSyncFails = 0;
         syncsInterrupted = 0;
         lockFails = 0;
+        noLinks = false;
+        noRoomForCopies = false;
     }
 
     void SaveGold(int gold) const
@@ -322,20 +358,22 @@ TEST_F(Settings, ASaveFolderThatCantBeUsedIsRefusedAtTheStart)
     EXPECT_EQ(folder.Read("saves"), "a file where the folder should be");
 }
 
+// The folder as a kill at each step of a write leaves it, where the system has no links and copies stand in for them.
 TEST_F(Settings, AWriteKilledAtAnyStepLeavesTheLatestWholeFileAndTheNextOneTidiesUp)
 {
-    const std::string v0 = "{\"gold\": 0}\n", v1 = "{\"gold\": 1}\n", v2 = "{\"gold\": 2}\n";
+    const std::string v0 = "{\"gold\": 0}\n", v1 = "{\"gold\": 1}\n", v2 = "{\"gold\": 2}\n", v3 = "{\"gold\": 3}\n";
     struct Moment {
         const char* step;
         std::map<std::string, std::string> files;
         int gold;
     };
     for (const Moment& moment : {
-             Moment{"the new file half written", {{"", v1}, {".bak", v0}, {".tmp", v2.substr(0, 5)}}, 1},
-             Moment{"the new file synced", {{"", v1}, {".bak", v0}, {".tmp", v2}}, 1},
-             Moment{"the old file given a second name", {{"", v1}, {".old", v1}, {".bak", v0}, {".tmp", v2}}, 1},
-             Moment{"the old file made the backup", {{"", v1}, {".bak", v1}, {".tmp", v2}}, 1},
-             Moment{"the new file in place", {{"", v2}, {".bak", v1}}, 2},
+             Moment{"the new file half written", {{"", v2}, {".bak", v1}, {".prev", v0}, {".tmp", v3.substr(0, 5)}}, 2},
+             Moment{"the new file synced", {{"", v2}, {".bak", v1}, {".prev", v0}, {".tmp", v3}}, 2},
+             Moment{"the backup moved on", {{"", v2}, {".prev", v1}, {".tmp", v3}}, 2},
+             Moment{"the old file copied", {{"", v2}, {".old", v2}, {".prev", v1}, {".tmp", v3}}, 2},
+             Moment{"the old file made the backup", {{"", v2}, {".bak", v2}, {".prev", v1}, {".tmp", v3}}, 2},
+             Moment{"the new file in place", {{"", v3}, {".bak", v2}, {".prev", v1}}, 3},
          }) {
         SCOPED_TRACE(moment.step);
         ScratchFolder saves;
@@ -345,15 +383,16 @@ TEST_F(Settings, AWriteKilledAtAnyStepLeavesTheLatestWholeFileAndTheNextOneTidie
             std::optional<SettingStore> store;
             EXPECT_EQ(LogOf([&] { store.emplace(saves.path); }), "") << "nothing is damaged";
             EXPECT_EQ(store->GetInt("gold"), moment.gold);
-            store->SetInt("gold", 3);
+            store->SetInt("gold", 4);
             EXPECT_TRUE(store->Save());
         }
         std::set<std::string> left;
         for (const auto& entry : std::filesystem::directory_iterator(saves.path))
             left.insert(entry.path().filename());
         EXPECT_THAT(left, testing::ElementsAre("settings.json", "settings.json.bak", "settings.json.prev"));
-        EXPECT_EQ(SettingStore(saves.path).GetInt("gold"), 3);
-        EXPECT_EQ(saves.Read("settings.json.bak"), moment.files.at(""));
+        EXPECT_EQ(SettingStore(saves.path).GetInt("gold"), 4);
+        EXPECT_EQ(saves.Read("settings.json.bak"), moment.files.at("")) << "the moment before the new one";
+        EXPECT_EQ(saves.Read("settings.json.prev"), moment.gold == 3 ? v2 : v1) << "and the one before that";
     }
 }
 
@@ -386,7 +425,7 @@ TEST_F(Settings, AWriteKilledAtEveryStepLeavesTwoWholeMoments)
         for (const Engine::SaveCandidate& file : Engine::ReadSaveFolder(saves.path, {}))
             if (file.kind == Engine::SaveCandidate::Kind::Whole)
                 whole.insert(std::get<int64_t>(file.values.at("gold")));
-        EXPECT_GE(whole.size(), 2u);
+        ASSERT_GE(whole.size(), 2u);
         std::optional<SettingStore> store;
         EXPECT_EQ(LogOf([&] { store.emplace(saves.path); }), "") << "nothing is damaged";
         const int gold = store->GetInt("gold");
@@ -399,7 +438,12 @@ TEST_F(Settings, AWriteKilledAtEveryStepLeavesTwoWholeMoments)
         for (const auto& entry : std::filesystem::directory_iterator(saves.path))
             left.insert(entry.path().filename());
         EXPECT_THAT(left, testing::ElementsAre("settings.json", "settings.json.bak", "settings.json.prev"));
-        EXPECT_EQ(SettingStore(saves.path).GetInt("gold"), 5);
+        // Three moments, newest first, each at one name: the one just written and the two before it.
+        std::vector<int64_t> moments;
+        for (const Engine::SaveCandidate& file : Engine::ReadSaveFolder(saves.path, {}))
+            moments.push_back(
+                file.kind == Engine::SaveCandidate::Kind::Whole ? std::get<int64_t>(file.values.at("gold")) : -1);
+        EXPECT_THAT(moments, testing::ElementsAre(5, gold, *std::prev(whole.find(gold))));
         ASSERT_LT(steps, 50) << "a write takes a few steps";
     }
 }
@@ -476,7 +520,7 @@ TEST_F(Settings, AFileThatLacksWhatItsBackupHoldsIsDamaged)
         EXPECT_EQ(store->GetString("record"), "whole");
         EXPECT_EQ(store->GetInt("gold"), 5) << "the backup's moment, not a mix of the two";
         EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::FromBackup);
-        EXPECT_TRUE(store->Loaded().backupTime.has_value());
+        EXPECT_TRUE(store->Loaded().time.has_value());
 
         LogOf([&] { ASSERT_TRUE(store->Save()) << "what came from the backup is written at once"; });
         store.reset();
@@ -583,8 +627,8 @@ TEST_F(Settings, NothingThatStandsAtTheNamesCanHoldTheStart)
         {"a link to an endless device", [](const auto& name) { std::filesystem::create_symlink("/dev/zero", name); },
          ".stray-1"},
         {"a folder", [](const auto& name) { std::filesystem::create_directory(name); }, ".stray-1"},
-        {"a link to a whole save",
-         [&](const auto& name) { std::filesystem::create_symlink(elsewhere.path / "newest", name); }, ".stray-1"},
+        {"a link that leads nowhere",
+         [&](const auto& name) { std::filesystem::create_symlink(elsewhere.path / "gone", name); }, ".stray-1"},
         {"a file larger than any save",
          [](const auto& name) { std::ofstream(name) << std::string(Engine::MostSaveBytes + 1, ' '); }, ".damaged-1"},
     };
@@ -1116,4 +1160,228 @@ TEST_F(Settings, AFileThatLacksARecordOfAnOlderOneIsDamagedWhateverItsListSays)
         LogOf([&] { EXPECT_TRUE(store->Save()); });
         EXPECT_EQ(saves.Has("settings.json.damaged-1"), in.keptAside);
     }
+}
+
+namespace {
+
+/// The names of the folder.
+std::set<std::string> NamesIn(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+/// The value of gold in each of the three files, newest first: -1 where the file is not whole.
+std::vector<int64_t> MomentsIn(const std::filesystem::path& folder, const Engine::SaveSchema& schema = {})
+{
+    std::vector<int64_t> moments;
+    for (const Engine::SaveCandidate& file : Engine::ReadSaveFolder(folder, schema))
+        moments.push_back(file.kind == Engine::SaveCandidate::Kind::Whole && file.values.contains("gold")
+                              ? std::get<int64_t>(file.values.at("gold"))
+                              : -1);
+    return moments;
+}
+
+/// What damage leaves at a name.
+struct Damage {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> to;
+    size_t copies; ///< kept of the file and the backup so damaged: none where nothing is left, one of two alike
+};
+
+const Damage Damages[] = {
+    {"a digit flipped",
+     [](const auto& name) {
+         std::string text = Engine::ReadFile(name);
+         const size_t gold = text.find("\"gold\": ") + 8;
+         text[gold] = text[gold] == '9' ? '8' : static_cast<char>(text[gold] + 1);
+         std::ofstream(name) << text;
+     },
+     2},
+    {"cut short", [](const auto& name) { std::filesystem::resize_file(name, std::filesystem::file_size(name) / 2); },
+     2},
+    {"emptied", [](const auto& name) { std::filesystem::resize_file(name, 0); }, 1},
+    {"removed", [](const auto& name) { std::filesystem::remove(name); }, 0},
+    {"a folder in its place",
+     [](const auto& name) {
+         std::filesystem::remove(name);
+         std::filesystem::create_directory(name);
+     },
+     0},
+    {"a link to nowhere in its place",
+     [](const auto& name) {
+         std::filesystem::remove(name);
+         std::filesystem::create_symlink(name.string() + ".gone", name);
+     },
+     0},
+};
+
+} // namespace
+
+// The start after a recovery goes on from the file that the recovery wrote, whatever the files that it passed over
+// held: here the backup was the first write with the side story, which the moment before it lacks. Each damaged file
+// is kept once, and the folder then holds three moments of its own again.
+TEST_F(Settings, ARecoveryStaysRecoveredAtEveryStartAfterIt)
+{
+    const Engine::SaveSchema schema(
+        {{.key = "gold", .game = true}, {.key = "story", .game = true}, {.key = "side", .game = true}});
+    for (const Damage& damage : Damages) {
+        SCOPED_TRACE(damage.what);
+        ScratchFolder saves;
+        {
+            SettingStore store(saves.path, schema);
+            store.SetInt("story", 1);
+            store.SetInt("gold", 1);
+            ASSERT_TRUE(store.Save());
+            store.SetInt("side", 1); // the side story begins
+            store.SetInt("gold", 2);
+            ASSERT_TRUE(store.Save());
+            store.SetInt("gold", 3);
+            ASSERT_TRUE(store.Save());
+        }
+        for (const char* name : {"settings.json", "settings.json.bak"})
+            damage.to(saves.path / name);
+
+        std::optional<SettingStore> store;
+        LogOf([&] { store.emplace(saves.path, schema, true); });
+        ASSERT_EQ(store->Loaded().outcome, Engine::SaveOutcome::FromEarlier);
+        EXPECT_EQ(store->GetInt("gold"), 1);
+        store->StartWriting(); // the recovery is written at once, and the player quits
+        EXPECT_EQ(store->KeptAside(), static_cast<int>(damage.copies));
+        store.reset();
+        const auto copiesIn = [&] {
+            std::set<std::string> copies;
+            std::ranges::copy_if(NamesIn(saves.path), std::inserter(copies, copies.end()),
+                                 [](const std::string& name) { return name.find(".damaged-") != std::string::npos; });
+            return copies;
+        };
+        const std::set<std::string> kept = copiesIn();
+        EXPECT_EQ(kept.size(), damage.copies);
+
+        for (int start = 0; start < 12; ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start + 2);
+            EXPECT_EQ(LogOf([&] { store.emplace(saves.path, schema, true); }), "")
+                << "nothing is damaged or passed over";
+            EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::AsSaved);
+            EXPECT_EQ(store->GetInt("gold"), start == 0 ? 1 : 10 + start);
+            store->StartWriting();
+            store->SetInt("gold", 11 + start);
+            EXPECT_TRUE(store->SaveLast());
+            store.reset();
+            EXPECT_EQ(copiesIn(), kept) << "nothing is kept aside again, and no copy is lost";
+        }
+        EXPECT_THAT(MomentsIn(saves.path, schema), testing::ElementsAre(22, 21, 20));
+    }
+}
+
+// A player may keep the save elsewhere, a synced folder say, and link it in: the game reads it with every rule of a
+// file, and writes where it leads, replacing that file in one step as it does its own. The backups stay in the folder.
+TEST_F(Settings, ASaveLinkedInIsReadAndWrittenWhereItLeads)
+{
+    for (const bool links : {true, false}) {
+        SCOPED_TRACE(links ? "links" : "a system without links");
+        noLinks = !links;
+        ScratchFolder saves, synced;
+        synced.Write("lumbrook.json", SaveOf({{"gold", int64_t{7}}}));
+        std::filesystem::create_symlink(synced.path / "lumbrook.json", saves.path / "settings.json");
+        for (int gold = 8; gold <= 10; ++gold) {
+            std::optional<SettingStore> store;
+            EXPECT_EQ(LogOf([&] { store.emplace(saves.path); }), "");
+            EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::AsSaved);
+            EXPECT_EQ(store->GetInt("gold"), gold - 1);
+            store->SetInt("gold", gold);
+            ASSERT_TRUE(store->Save());
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(saves.path / "settings.json"));
+        EXPECT_THAT(MomentsIn(saves.path), testing::ElementsAre(10, 9, 8));
+        EXPECT_THAT(NamesIn(synced.path), testing::ElementsAre("lumbrook.json")) << "nothing left beside it";
+        EXPECT_FALSE(std::filesystem::is_symlink(saves.path / "settings.json.bak"));
+
+        // Damaged where it leads, it is kept aside and replaced by a whole moment, never emptied or taken away.
+        const std::string damaged = "{\"gold\": 1";
+        synced.Write("lumbrook.json", damaged);
+        std::optional<SettingStore> store;
+        EXPECT_THAT(LogOf([&] { store.emplace(saves.path, Engine::SaveSchema(), true); }),
+                    HasSubstr("continuing from the backup"));
+        EXPECT_EQ(store->GetInt("gold"), 9);
+        LogOf([&] { store->StartWriting(); });
+        store.reset();
+        EXPECT_EQ(saves.Read("settings.json.damaged-1"), damaged);
+        EXPECT_EQ(Lumbrook::SaveFiles::ValuesOf(synced.Read("lumbrook.json")).at("gold"),
+                  Engine::SavedValue(int64_t{9}));
+        EXPECT_TRUE(std::filesystem::is_symlink(saves.path / "settings.json"));
+        EXPECT_THAT(MomentsIn(saves.path), testing::ElementsAre(9, 9, 8)) << "the backup's moment goes on as it was";
+    }
+}
+
+// A moment is told by its own time, which a copy keeps wherever it is put: this build's files say when they were
+// written, and the build before's records say the day they were played on.
+TEST_F(Settings, AMomentIsDatedByItsOwnTime)
+{
+    const Engine::LocalTime now = Engine::LocalTimeOf(std::time(nullptr));
+    const Engine::LocalTime dayOne = now - 9 * Engine::SecondsPerDay - 3600; // nine days before, in the afternoon
+    Engine::SaveSchema schema({{.key = "gold", .game = true}, {.key = "played"}});
+    schema.playedAt = [](const Engine::SavedValues& values) -> std::optional<Engine::LocalTime> {
+        const auto played = values.find("played");
+        return played == values.end() ? std::nullopt : std::optional(std::get<int64_t>(played->second));
+    };
+    const struct {
+        const char* what;
+        std::string earlier;
+        std::optional<Engine::LocalTime> time;
+    } cases[] = {
+        {"a copy of this build's", Engine::SaveText({{"gold", int64_t{1}}}, std::nullopt, dayOne), dayOne},
+        {"a copy of the build before's, played on an earlier day",
+         R"({"gold": 1, "played": )" + std::to_string(dayOne) + "}", dayOne},
+        {"a file of the build before's, played today", R"({"gold": 1, "played": )" + std::to_string(now - 60) + "}",
+         std::nullopt},
+    };
+    for (const auto& in : cases) {
+        SCOPED_TRACE(in.what);
+        ScratchFolder saves;
+        saves.Write("settings.json", "{\"gold\": 3");
+        saves.Write("settings.json.bak", "{\"gold\": 2");
+        saves.Write("settings.json.prev", in.earlier); // put there by hand a minute ago
+        std::optional<SettingStore> store;
+        LogOf([&] { store.emplace(saves.path, schema); });
+        const auto& loaded = store->Loaded();
+        ASSERT_EQ(loaded.outcome, Engine::SaveOutcome::FromEarlier);
+        ASSERT_TRUE(loaded.time.has_value());
+        if (in.time) {
+            EXPECT_EQ(*loaded.time, *in.time);
+            EXPECT_TRUE(loaded.dated) << "long before the newest file's";
+        } else {
+            EXPECT_NEAR(static_cast<double>(*loaded.time), static_cast<double>(now), 5) << "the file's own time";
+        }
+    }
+
+    // Each write says when it was written, by the store's clock.
+    Engine::SimulatedClock gameClock(Engine::DateTime{2027, 3, 11, 7, 52});
+    {
+        SettingStore store(folder.path, {}, false, &gameClock);
+        store.SetInt("gold", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Engine::ReadSaveFolder(folder.path, {})[Engine::TheFile].written, gameClock.LocalSeconds());
+}
+
+// Keeping a copy of a damaged file is worth less than the new moment: where no copy can be had, the write goes on and
+// says so, and the notice says no copy is kept.
+TEST_F(Settings, KeepingACopyNeverFailsAWrite)
+{
+    SaveGold(1);
+    SaveGold(2);
+    folder.Write("settings.json", "{\"gold\": 2");
+    noLinks = true;
+    noRoomForCopies = true;
+    std::optional<SettingStore> store;
+    LogOf([&] { store.emplace(folder.path); });
+    store->SetInt("gold", 3);
+    EXPECT_THAT(LogOf([&] { EXPECT_TRUE(store->Save()); }), HasSubstr("can't keep a copy"));
+    EXPECT_EQ(store->KeptAside(), 0);
+    store.reset();
+    EXPECT_FALSE(folder.Has("settings.json.damaged-1"));
+    EXPECT_THAT(MomentsIn(folder.path), testing::ElementsAre(3, 1, -1));
 }

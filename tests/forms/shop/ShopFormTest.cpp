@@ -326,8 +326,9 @@ TEST_F(PhoneShop, WritesOnlyTheKeysOfTheTableOfTheSave)
     std::ranges::copy_if(listed, std::inserter(besideTheRecords, besideTheRecords.end()),
                          [&](const std::string& key) { return !records.contains(key); });
     EXPECT_THAT(written, testing::IsSubsetOf(listed));
+    EXPECT_EQ(besideTheRecords.erase(QualitySettingKey), 1u) << "read, and never written";
     EXPECT_THAT(besideTheRecords, testing::IsSubsetOf(written));
-    EXPECT_EQ(besideTheRecords.size(), SettingKeys.size() + 2);
+    EXPECT_EQ(besideTheRecords.size(), SettingKeys.size() + 1);
 }
 
 TEST_F(PhoneShop, ALateGiftIsGrantedAndLeavesTheRotationEvenIfItWasReplacedMeanwhile)

@@ -214,7 +214,7 @@ TEST_F(OwedRewards, ARecordThatTheFileVouchesForCountsNothingAsHad)
     GivenTwoFiles(Damaged(Damaged(after, "ShopData"), "TaskData"), Damaged(before, "UserData"));
     ExpectLog([&] { Launch(); });
     EXPECT_EQ(Player().Gold(), 1000);
-    EXPECT_THAT(Game::Setting().Loaded().fromBackup, testing::Contains("ShopData"));
+    EXPECT_THAT(Game::Setting().Loaded().borrowed, testing::Contains("ShopData"));
     EXPECT_GT(shop().LeftFreeEnergy(), 0);
     ExpectLog([&] { game.reset(); });
 }
