@@ -28,6 +28,7 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -41,6 +42,10 @@ namespace {
 std::atomic<int> folderSyncFails = 0;
 /// How many syncs still to come a signal breaks into.
 std::atomic<int> syncsInterrupted = 0;
+/// While set, the names of the files synced are noted.
+std::atomic<bool> noteSyncs = false;
+std::mutex syncedLock;
+std::vector<std::string> synced;
 /// An errno value that locking fails with while it is set, as on a network folder.
 std::atomic<int> lockFails = 0;
 
@@ -77,6 +82,13 @@ extern "C" int fsync(int descriptor)
     }
     static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     Step();
+    if (noteSyncs) {
+        char name[PATH_MAX] = {};
+        if (readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), name, sizeof name - 1) > 0) {
+            const std::lock_guard lock(syncedLock);
+            synced.emplace_back(std::filesystem::path(name).filename());
+        }
+    }
     return system(descriptor);
 }
 
@@ -176,6 +188,7 @@ struct Settings : testing::Test {
         lockFails = 0;
         noLinks = false;
         noRoomForCopies = false;
+        noteSyncs = false;
     }
 
     void SaveGold(int gold) const
@@ -1274,6 +1287,21 @@ TEST_F(Settings, ARecoveryStaysRecoveredAtEveryStartAfterIt)
         }
         EXPECT_THAT(MomentsIn(saves.path, schema), testing::ElementsAre(22, 21, 20));
     }
+
+    // The build before left the damaged backup where it was after its recovery, and said that its file followed it.
+    ScratchFolder saves;
+    const std::string earlier = SaveOf({{"gold", int64_t{1}}, {"story", int64_t{1}}});
+    std::string backup = Engine::SaveText({{"gold", int64_t{2}}, {"story", int64_t{1}}, {"side", int64_t{1}}},
+                                          Engine::FingerprintOf(earlier));
+    backup.replace(backup.find("\"gold\": 2"), 9, "\"gold\": 7");
+    saves.Write("settings.json", Engine::SaveText({{"gold", int64_t{10}}, {"story", int64_t{1}}},
+                                                  Engine::FingerprintOf(backup)));
+    saves.Write("settings.json.bak", backup);
+    saves.Write("settings.json.prev", earlier);
+    std::optional<SettingStore> store;
+    LogOf([&] { store.emplace(saves.path, schema); });
+    EXPECT_EQ(store->Loaded().outcome, Engine::SaveOutcome::AsSaved) << "a damaged file is no measure of a newer one";
+    EXPECT_EQ(store->GetInt("gold"), 10);
 }
 
 // A player may keep the save elsewhere, a synced folder say, and link it in: the game reads it with every rule of a
@@ -1384,4 +1412,21 @@ TEST_F(Settings, KeepingACopyNeverFailsAWrite)
     store.reset();
     EXPECT_FALSE(folder.Has("settings.json.damaged-1"));
     EXPECT_THAT(MomentsIn(folder.path), testing::ElementsAre(3, 1, -1));
+}
+
+// Where the system has no links, copies stand in for them, and each is on the disk before the names move on: a power cut
+// can't leave an empty backup or an empty copy of a damaged file.
+TEST_F(Settings, ACopyThatStandsInForALinkIsSynced)
+{
+    noLinks = true;
+    SaveGold(1);
+    SaveGold(2);
+    folder.Write("settings.json", "{\"gold\": 2");
+    noteSyncs = true;
+    LogOf([&] { SaveGold(3); }); // the damaged file is copied aside
+    LogOf([&] { SaveGold(4); }); // and the file is copied to become the backup
+    noteSyncs = false;
+    EXPECT_THAT(synced, testing::IsSupersetOf({"settings.json.damaged-1", "settings.json.old"}));
+    EXPECT_EQ(folder.Read("settings.json.damaged-1"), "{\"gold\": 2");
+    EXPECT_THAT(MomentsIn(folder.path), testing::ElementsAre(4, 3, 1));
 }
