@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <set>
 
 namespace Lumbrook {
 namespace {
@@ -197,6 +198,50 @@ TEST_F(ThreeMoments, ASecondDamagedStartOnTopOfAFirstStillFindsAWholeMoment)
     EXPECT_EQ(outcome, SaveOutcome::FromEarlier);
     EXPECT_THAT(Differ(records, before), testing::IsEmpty());
     ExpectLog([&] { game.reset(); });
+}
+
+// A player who looks at a recovery and quits, and starts again and again: each start after the first goes on from the
+// file that the recovery wrote, as it was, with no news of damage and no copy kept twice.
+TEST_F(ThreeMoments, EveryStartAfterARecoveryGoesOnFromTheFileItWrote)
+{
+    const auto written = ThreeWrites();
+    const auto cut = [](const std::string& save) { return save.substr(0, save.size() / 2); };
+    const struct {
+        const char* what;
+        std::string file, backup;
+    } cases[] = {
+        {"a record damaged in each", Damaged(written[Engine::TheFile], "UserData"),
+         Damaged(written[Engine::TheBackup], "TaskData")},
+        {"both cut short", cut(written[Engine::TheFile]), cut(written[Engine::TheBackup])},
+        {"both emptied of all but a space", " ", " "},
+        {"the file missing beside a damaged backup", "", Damaged(written[Engine::TheBackup], "ShopData")},
+    };
+    for (const auto& in : cases) {
+        SCOPED_TRACE(in.what);
+        const auto [recovered, outcome] = StartFrom({in.file, in.backup, written[Engine::TheEarlier]});
+        EXPECT_EQ(outcome, SaveOutcome::FromEarlier);
+        ExpectLog([&] { game.reset(); });
+        const auto copies = [&] {
+            std::set<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+                if (entry.path().filename().string().starts_with("settings.json.damaged-"))
+                    names.insert(entry.path().filename());
+            return names;
+        };
+        const std::set<std::string> kept = copies();
+        EXPECT_EQ(kept.size(), in.file.empty() ? 1u : 2u - (in.file == in.backup ? 1 : 0));
+        for (int start = 2; start <= 4; ++start) {
+            SCOPED_TRACE(fmt::format("start {}", start));
+            game.emplace(options); // anything logged would be damage that the start found
+            WaitForScene();
+            EXPECT_EQ(Game::Setting().Loaded().outcome, SaveOutcome::AsSaved);
+            EXPECT_THAT(Differ(Records(), recovered), testing::IsEmpty());
+            game.reset();
+            EXPECT_EQ(copies(), kept);
+        }
+        for (const auto& copy : kept)
+            std::filesystem::remove(folder.path / copy);
+    }
 }
 
 } // namespace
