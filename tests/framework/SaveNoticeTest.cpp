@@ -304,9 +304,9 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
                     none,
                     none,
                     {"Part of your save was damaged beyond repair, so these start afresh: your story tasks, your level "
-                     "with your wallet and some other parts.",
+                     "with your wallet, your settings and some other parts.",
                      "Part of your save was damaged beyond repair, so these start afresh: your story tasks, your level "
-                     "with your wallet and some other parts."},
+                     "with your wallet, your settings and some other parts."},
                     0},
                 Case{"a damaged file and no backup", "{\"Gold", none, none, newGame, 0},
                 Case{"both files damaged",
@@ -352,9 +352,15 @@ TEST_F(SaveNoticeTest, AStartFromADamagedSaveSaysWhatBecameOfTheProgress)
             EXPECT_EQ(GameSetting::CurUserData().Gold, in.gold);
             game->Wait(SaveWatch::NewsSeconds + 1);
             EXPECT_EQ(Banner(), "") << "the news goes once it has been read";
-            ExpectLog([this] { game->Quit(); }); // a damaged backup is kept aside as a whole file takes its place
+            ExpectLog([this] { game->Quit(); });
             game.reset();
             EXPECT_THAT(folder.Read("settings.json"), HasSubstr(std::to_string(in.gold)));
+            game.emplace(options); // the next start, which would log any damage that it found
+            WaitForScene();
+            game->Wait(1);
+            EXPECT_EQ(Game::Setting().Loaded().outcome, Engine::SaveOutcome::AsSaved);
+            EXPECT_EQ(Banner(), "") << "the news is told at the start that found the damage, and not again";
+            game.reset();
         }
     }
 }

@@ -51,11 +51,16 @@ std::string PartsOfTheSave(const std::vector<std::string>& keys)
             parts.push_back(std::move(name));
     }
     std::ranges::stable_sort(parts, {}, rank); // "some other details" last
+    // Of a list cut short, the settings are named too, as their loss shows at once: the language, the sound.
+    const bool settingsFolded = parts.size() > MostParts
+        && std::ranges::find(parts.begin() + (MostParts - 1), parts.end(), "Save part.Setting") != parts.end();
     std::vector<std::string> said;
     for (const std::string& part : parts)
         said.push_back(Localize(part));
     if (said.size() > MostParts) {
         said.resize(MostParts - 1);
+        if (settingsFolded)
+            said.push_back(Localize("Save part.Setting"));
         said.push_back(Localize("Save parts.Others"));
     }
     std::string list;

@@ -1294,8 +1294,8 @@ TEST_F(Settings, ARecoveryStaysRecoveredAtEveryStartAfterIt)
     std::string backup = Engine::SaveText({{"gold", int64_t{2}}, {"story", int64_t{1}}, {"side", int64_t{1}}},
                                           Engine::FingerprintOf(earlier));
     backup.replace(backup.find("\"gold\": 2"), 9, "\"gold\": 7");
-    saves.Write("settings.json", Engine::SaveText({{"gold", int64_t{10}}, {"story", int64_t{1}}},
-                                                  Engine::FingerprintOf(backup)));
+    saves.Write("settings.json",
+                Engine::SaveText({{"gold", int64_t{10}}, {"story", int64_t{1}}}, Engine::FingerprintOf(backup)));
     saves.Write("settings.json.bak", backup);
     saves.Write("settings.json.prev", earlier);
     std::optional<SettingStore> store;
@@ -1414,8 +1414,8 @@ TEST_F(Settings, KeepingACopyNeverFailsAWrite)
     EXPECT_THAT(MomentsIn(folder.path), testing::ElementsAre(3, 1, -1));
 }
 
-// Where the system has no links, copies stand in for them, and each is on the disk before the names move on: a power cut
-// can't leave an empty backup or an empty copy of a damaged file.
+// Where the system has no links, copies stand in for them, and each is on the disk before the names move on: a power
+// cut can't leave an empty backup or an empty copy of a damaged file.
 TEST_F(Settings, ACopyThatStandsInForALinkIsSynced)
 {
     noLinks = true;
