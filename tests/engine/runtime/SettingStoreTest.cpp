@@ -179,6 +179,26 @@ extern "C" int flock(int descriptor, int operation)
 
 namespace {
 
+/// The names of the folder.
+std::set<std::string> NamesIn(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+/// The value of gold in each of the three files, newest first: -1 where the file is not whole.
+std::vector<int64_t> MomentsIn(const std::filesystem::path& folder, const Engine::SaveSchema& schema = {})
+{
+    std::vector<int64_t> moments;
+    for (const Engine::SaveCandidate& file : Engine::ReadSaveFolder(folder, schema))
+        moments.push_back(file.kind == Engine::SaveCandidate::Kind::Whole && file.values.contains("gold")
+                              ? std::get<int64_t>(file.values.at("gold"))
+                              : -1);
+    return moments;
+}
+
 struct Settings : testing::Test {
     /// A test that stops halfway leaves no fault on for the tests after it.
     void TearDown() override
@@ -415,49 +435,53 @@ TEST_F(Settings, AWriteKilledAtEveryStepLeavesTwoWholeMoments)
 {
     for (int gold = 1; gold <= 3; ++gold)
         SaveGold(gold);
-    bool finished = false;
-    for (int steps = 1; !finished; ++steps) {
-        SCOPED_TRACE(testing::Message() << "killed at step " << steps);
-        ScratchFolder saves;
-        for (const char* name : Engine::SaveFileNames)
-            saves.Write(name, folder.Read(name));
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SettingStore store(saves.path);
-            store.SetInt("gold", 4);
-            stepsBeforeKill = steps;
-            _exit(store.Save() ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        finished = WIFEXITED(status);
-        EXPECT_TRUE(finished || WTERMSIG(status) == SIGKILL);
+    for (const bool linked : {false, true}) {
+        bool finished = false;
+        for (int steps = 1; !finished; ++steps) {
+            SCOPED_TRACE(testing::Message() << (linked ? "linked in, " : "") << "killed at step " << steps);
+            ScratchFolder saves, synced;
+            for (const char* name : Engine::SaveFileNames)
+                saves.Write(name, folder.Read(name));
+            if (linked) {
+                synced.Write("lumbrook.json", folder.Read("settings.json"));
+                std::filesystem::remove(saves.path / "settings.json");
+                std::filesystem::create_symlink(synced.path / "lumbrook.json", saves.path / "settings.json");
+            }
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                SettingStore store(saves.path);
+                store.SetInt("gold", 4);
+                stepsBeforeKill = steps;
+                _exit(store.Save() ? 0 : 1);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            finished = WIFEXITED(status);
+            EXPECT_TRUE(finished || WTERMSIG(status) == SIGKILL);
 
-        std::set<int64_t> whole;
-        for (const Engine::SaveCandidate& file : Engine::ReadSaveFolder(saves.path, {}))
-            if (file.kind == Engine::SaveCandidate::Kind::Whole)
-                whole.insert(std::get<int64_t>(file.values.at("gold")));
-        ASSERT_GE(whole.size(), 2u);
-        std::optional<SettingStore> store;
-        EXPECT_EQ(LogOf([&] { store.emplace(saves.path); }), "") << "nothing is damaged";
-        const int gold = store->GetInt("gold");
-        EXPECT_EQ(gold, *whole.rbegin());
-        EXPECT_GE(gold, finished ? 4 : 3);
-        store->SetInt("gold", 5);
-        ASSERT_TRUE(store->Save());
-        store.reset();
-        std::set<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator(saves.path))
-            left.insert(entry.path().filename());
-        EXPECT_THAT(left, testing::ElementsAre("settings.json", "settings.json.bak", "settings.json.prev"));
-        // Three moments, newest first, each at one name: the one just written and the two before it.
-        std::vector<int64_t> moments;
-        for (const Engine::SaveCandidate& file : Engine::ReadSaveFolder(saves.path, {}))
-            moments.push_back(
-                file.kind == Engine::SaveCandidate::Kind::Whole ? std::get<int64_t>(file.values.at("gold")) : -1);
-        EXPECT_THAT(moments, testing::ElementsAre(5, gold, *std::prev(whole.find(gold))));
-        ASSERT_LT(steps, 50) << "a write takes a few steps";
+            std::set<int64_t> whole;
+            for (const int64_t gold : MomentsIn(saves.path))
+                if (gold >= 0)
+                    whole.insert(gold);
+            ASSERT_GE(whole.size(), 2u);
+            std::optional<SettingStore> store;
+            EXPECT_EQ(LogOf([&] { store.emplace(saves.path); }), "") << "nothing is damaged";
+            const int gold = store->GetInt("gold");
+            EXPECT_EQ(gold, *whole.rbegin());
+            EXPECT_GE(gold, finished ? 4 : 3);
+            store->SetInt("gold", 5);
+            ASSERT_TRUE(store->Save());
+            store.reset();
+            EXPECT_THAT(NamesIn(saves.path),
+                        testing::ElementsAre("settings.json", "settings.json.bak", "settings.json.prev"));
+            if (linked) {
+                EXPECT_THAT(NamesIn(synced.path), testing::ElementsAre("lumbrook.json"));
+            }
+            // Three moments, newest first, each at one name: the one just written and the two before it.
+            EXPECT_THAT(MomentsIn(saves.path), testing::ElementsAre(5, gold, *std::prev(whole.find(gold))));
+            ASSERT_LT(steps, 50) << "a write takes a few steps";
+        }
     }
 }
 
@@ -1176,26 +1200,6 @@ TEST_F(Settings, AFileThatLacksARecordOfAnOlderOneIsDamagedWhateverItsListSays)
 }
 
 namespace {
-
-/// The names of the folder.
-std::set<std::string> NamesIn(const std::filesystem::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename());
-    return names;
-}
-
-/// The value of gold in each of the three files, newest first: -1 where the file is not whole.
-std::vector<int64_t> MomentsIn(const std::filesystem::path& folder, const Engine::SaveSchema& schema = {})
-{
-    std::vector<int64_t> moments;
-    for (const Engine::SaveCandidate& file : Engine::ReadSaveFolder(folder, schema))
-        moments.push_back(file.kind == Engine::SaveCandidate::Kind::Whole && file.values.contains("gold")
-                              ? std::get<int64_t>(file.values.at("gold"))
-                              : -1);
-    return moments;
-}
 
 /// What damage leaves at a name.
 struct Damage {
