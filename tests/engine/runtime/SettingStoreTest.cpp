@@ -713,6 +713,24 @@ TEST_F(Settings, OnlyTheNewestTenDamagedCopiesAreKept)
     for (int number = 1; number <= 13; ++number)
         EXPECT_EQ(folder.Has("settings.json.damaged-" + std::to_string(number)), number > 3) << number;
     EXPECT_EQ(folder.Read("settings.json.damaged-13"), "damage 13");
+
+    // The copies go by the age of their moments, not by their numbers: the newest progress stays while older copies
+    // are kept, whatever its number.
+    ScratchFolder saves;
+    const Engine::LocalTime now = Engine::LocalTimeOf(std::time(nullptr));
+    std::string newest = Engine::SaveText({{"gold", int64_t{900}}}, std::nullopt, now);
+    newest.replace(newest.find("900"), 3, "901");
+    saves.Write("settings.json.damaged-1", newest);
+    for (int number = 2; number <= 10; ++number)
+        saves.Write("settings.json.damaged-" + std::to_string(number),
+                    Engine::SaveText({{"gold", int64_t{number}}}, std::nullopt, now - 7 * Engine::SecondsPerDay));
+    saves.Write("settings.json", "damage");
+    SettingStore store(saves.path);
+    store.SetInt("gold", 1);
+    LogOf([&] { ASSERT_TRUE(store.Save()); });
+    EXPECT_TRUE(saves.Has("settings.json.damaged-1"));
+    EXPECT_FALSE(saves.Has("settings.json.damaged-2")) << "the oldest moment goes";
+    EXPECT_EQ(saves.Read("settings.json.damaged-11"), "damage");
 }
 
 TEST_F(Settings, AFileCutShortGivesUpWhatComesBeforeTheDamage)
