@@ -407,6 +407,8 @@ TEST_F(Settings, AWriteKilledAtAnyStepLeavesTheLatestWholeFileAndTheNextOneTidie
              Moment{"the old file copied", {{"", v2}, {".old", v2}, {".prev", v1}, {".tmp", v3}}, 2},
              Moment{"the old file made the backup", {{"", v2}, {".bak", v2}, {".prev", v1}, {".tmp", v3}}, 2},
              Moment{"the new file in place", {{"", v3}, {".bak", v2}, {".prev", v1}}, 3},
+             // As the build before left it after a kill at that step and one more write.
+             Moment{"the backup's moment at the earlier file's name too", {{"", v2}, {".bak", v1}, {".prev", v1}}, 2},
          }) {
         SCOPED_TRACE(moment.step);
         ScratchFolder saves;
