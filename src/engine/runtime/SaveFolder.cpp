@@ -404,9 +404,9 @@ std::optional<fs::path> SaveFolder::KeepAside(const fs::path& name) const
         copy = FreeName(CopyStem);
         if (!Linked(name, copy))
             CopyOf(name, copy);
-        Log("the damaged {} is kept as {}", name.filename().string(), copy.filename().string());
+        Log("{} is kept aside as {}", name.filename().string(), copy.filename().string());
     } catch (const WriteFailure& failure) {
-        Log("can't keep a copy of the damaged {}, and saves without it: {}", name.filename().string(), failure.what());
+        Log("can't keep a copy of {}, and saves without it: {}", name.filename().string(), failure.what());
         return std::nullopt;
     }
     TrimCopies();

@@ -1134,8 +1134,8 @@ TEST_F(Settings, TheFileBeforeTheBackupKnowsItsPlace)
     EXPECT_TRUE(files[Engine::TheFile].print.has_value());
 }
 
-// A damaged backup beside a missing file stays where it is until a whole file takes its name, and is kept aside then:
-// it never moves on to the oldest name, where the next writes would replace it unseen.
+// A damaged backup beside a missing file is kept aside at the first write, and the earlier file takes its name: it never
+// moves on to the oldest name, where the next writes would replace it unseen.
 TEST_F(Settings, ADamagedBackupNeverMovesOnToTheOldestName)
 {
     std::string damaged = SaveOf({{"gold", int64_t{2}}});
