@@ -295,35 +295,49 @@ SaveFolder::Written SaveFolder::Write(const TextFollowing& textFollowing, std::s
     const std::string text = textFollowing(follows);
 
     // Beside a link, the new file is made where the link leads, so that it can take the place of the one there.
-    const fs::path file = LinkedFile().value_or(File());
-    const fs::path fresh = file.parent_path() / (file.filename().string() + ".tmp");
+    fs::path file = LinkedFile().value_or(File());
+    fs::path fresh = file.parent_path() / (file.filename().string() + ".tmp");
     WriteNew(fresh, text);
-
     std::set<fs::path> copies;
-    for (size_t index = 0; index < SaveFiles; ++index)
-        if (const auto copy = goes[index] ? KeepAside(names[index]) : std::nullopt)
-            copies.insert(*copy);
-
-    const auto moveTo = [&](SaveFile place, std::optional<size_t> from) {
-        if (!from || *from == place || OneMoment(names[*from], names[place]))
-            return;
-        if (*from != TheFile) {
-            Rename(names[*from], names[place]);
-            return;
+    try {
+        std::array<std::optional<fs::path>, SaveFiles> kept;
+        for (size_t index = 0; index < SaveFiles; ++index)
+            if (goes[index] && (kept[index] = KeepAside(names[index])))
+                copies.insert(*kept[index]);
+        TrimCopies(copies);
+        // A file that a link leads to is never lost: where no copy of it could be kept, the link goes aside instead,
+        // and the new file takes its name in the folder.
+        if (file != File() && goes[TheFile] && !kept[TheFile]) {
+            unlink(fresh.c_str());
+            ClearTheWay(File(), true);
+            file = File();
+            fresh = path / "settings.json.tmp";
+            WriteNew(fresh, text);
         }
-        if (!Linked(File(), old))
-            CopyOf(File(), old);
-        Rename(old, names[place]);
-    };
-    moveTo(TheEarlier, toEarlier);
-    moveTo(TheBackup, toBackup);
-    // What stays at a name that no moment took is set aside already, or a moment that stands at a newer name too.
-    for (const SaveFile place : {TheEarlier, TheBackup})
-        if (const auto now = IdAt(names[place]);
-            now && (place == TheEarlier ? !toEarlier : !toBackup) && unlink(names[place].c_str()) != 0)
-            throw WriteFailure(errno, names[place]);
 
-    Rename(fresh, file);
+        // The file's moment gets its second name before any name moves, so that a write that finds no room for it
+        // leaves every name as it was.
+        const bool fileMoves = toBackup == TheFile && !OneMoment(File(), Backup());
+        if (fileMoves && !Linked(File(), old))
+            CopyOf(File(), old);
+        if (toEarlier && *toEarlier != TheEarlier && !OneMoment(names[*toEarlier], Earlier()))
+            Rename(names[*toEarlier], Earlier());
+        if (fileMoves)
+            Rename(old, Backup());
+        else if (toBackup && *toBackup != TheBackup && !OneMoment(names[*toBackup], Backup()))
+            Rename(names[*toBackup], Backup());
+        // What stays at a name that no moment took is set aside already, or a moment that stands at a newer name too.
+        for (const SaveFile place : {TheEarlier, TheBackup})
+            if (const auto now = IdAt(names[place]);
+                now && (place == TheEarlier ? !toEarlier : !toBackup) && unlink(names[place].c_str()) != 0)
+                throw WriteFailure(errno, names[place]);
+
+        Rename(fresh, file);
+    } catch (const WriteFailure&) {
+        unlink(fresh.c_str()); // so that a failure leaves nothing beside the save
+        unlink(old.c_str());
+        throw;
+    }
     try {
         Sync();
         if (file != File())
@@ -333,6 +347,16 @@ SaveFolder::Written SaveFolder::Write(const TextFollowing& textFollowing, std::s
         throw;
     }
     return {.print = FingerprintOf(text), .kept = static_cast<int>(copies.size())};
+}
+
+/// Whether the name is a link to a file of the save folder itself, which would put one moment at two names.
+bool SaveFolder::LeadsIntoTheFolder(const fs::path& name) const
+{
+    if (KindAt(name) != S_IFLNK)
+        return false;
+    std::error_code failed;
+    const fs::path target = fs::canonical(name, failed), folder = fs::canonical(path, failed);
+    return !failed && target.parent_path() == folder;
 }
 
 /// The file that a link at the file's name leads to, if one does.
@@ -373,11 +397,11 @@ bool SaveFolder::SaveName(const fs::path& name) const
 // A file or link is a leftover of our own and goes, but at the three names of the save, where a file is kept, and a
 // link that leads to one, as the player's own; anything else, a folder or a link that leads nowhere say, is kept under
 // a new name.
-void SaveFolder::ClearTheWay(const fs::path& name) const
+void SaveFolder::ClearTheWay(const fs::path& name, bool inTheWay) const
 {
     const mode_t kind = KindAt(name);
     const bool saveName = SaveName(name);
-    if (kind == 0 || (saveName && IdAt(name)))
+    if (kind == 0 || (saveName && !inTheWay && IdAt(name) && !LeadsIntoTheFolder(name)))
         return;
     if ((kind == S_IFREG || kind == S_IFLNK) && !saveName) {
         if (unlink(name.c_str()) != 0)
@@ -409,25 +433,22 @@ std::optional<fs::path> SaveFolder::KeepAside(const fs::path& name) const
         Log("can't keep a copy of {}, and saves without it: {}", name.filename().string(), failure.what());
         return std::nullopt;
     }
-    TrimCopies();
     return copy;
 }
 
-/// Keeps the copies whose moments are the newest, by their own times, and of equal times the latest kept.
-void SaveFolder::TrimCopies() const
+/// Keeps the copies kept latest, whatever the times that they tell, which a clock set wrong may have put anywhere:
+/// those of this write's files, and of the starts before it, newest first.
+void SaveFolder::TrimCopies(const std::set<fs::path>& fresh) const
 {
     try {
-        std::vector<std::pair<LocalTime, std::string>> copies;
-        for (const std::string& number : NumbersIn(path, CopyStem, true)) {
-            const SaveCandidate copy = ReadSaveFile(path / fmt::format("{}-{}", CopyStem, number), {});
-            copies.emplace_back(copy.written.value_or(copy.fileTime.value_or(0)), number);
-        }
-        std::ranges::sort(copies, [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first < b.first : ByValue()(a.second, b.second);
-        });
-        for (size_t extra = copies.size() > KeptCopies ? copies.size() - KeptCopies : 0, index = 0; index < extra;
-             ++index)
-            unlink((path / fmt::format("{}-{}", CopyStem, copies[index].second)).c_str());
+        auto numbers = NumbersIn(path, CopyStem, true);
+        for (auto number = numbers.begin(); numbers.size() > KeptCopies && number != numbers.end();)
+            if (const fs::path copy = path / fmt::format("{}-{}", CopyStem, *number); !fresh.contains(copy)) {
+                unlink(copy.c_str());
+                number = numbers.erase(number);
+            } else {
+                ++number;
+            }
     } catch (const WriteFailure& failure) {
         Log("can't count the damaged copies, and keeps them all: {}", failure.what()); // the save goes on
     }

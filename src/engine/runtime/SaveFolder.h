@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,9 +83,10 @@ public:
 private:
     void Prove() const;
     StopError Unusable(int code, std::string_view why = {}) const;
-    void ClearTheWay(const std::filesystem::path& name) const;
+    void ClearTheWay(const std::filesystem::path& name, bool inTheWay = false) const;
+    bool LeadsIntoTheFolder(const std::filesystem::path& name) const;
     std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& name) const;
-    void TrimCopies() const;
+    void TrimCopies(const std::set<std::filesystem::path>& fresh) const;
     void WriteNew(const std::filesystem::path& name, std::string_view text) const;
     void CopyOf(const std::filesystem::path& name, const std::filesystem::path& copy) const;
     void Sync() const;

@@ -589,10 +589,11 @@ SaveMoment ChooseMoment(std::span<const SaveCandidate> files, const SaveSchema& 
     moment.from = static_cast<SaveFile>(moment.outcome != Mixed && taken != TheFile ? taken : had->oldest);
     if (moment.from != TheFile) {
         moment.time = files[moment.from].MomentTime(schema);
+        // The newest time that any file tells: a damaged file's own time may be a file time that was set back.
         std::optional<LocalTime> newest;
         for (const SaveCandidate& file : files)
-            if (const auto time = file.kind == Absent ? std::nullopt : file.MomentTime(schema); time && !newest)
-                newest = time;
+            if (const auto time = file.kind == Absent ? std::nullopt : file.MomentTime(schema))
+                newest = std::max(newest.value_or(*time), *time);
         moment.dated = moment.placeUnknown || (moment.time && newest && *newest - *moment.time >= LongBefore);
     }
     if (moment.outcome == Mixed)

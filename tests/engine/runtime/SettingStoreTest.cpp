@@ -120,13 +120,13 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
     return system(fromFolder, from, toFolder, to, flags);
 }
 
-/// While set, no copy of a damaged file can be made, as on a disk that has room for the new file and no more.
-std::atomic<bool> noRoomForCopies = false;
+/// While set, no file whose name holds it can be made, as on a disk that has room for the new file and no more.
+std::atomic<const char*> noRoomFor = nullptr;
 
 extern "C" int open(const char* name, int flags, ...)
 {
     static const auto system = System<int (*)(const char*, int, ...)>("open");
-    if (noRoomForCopies && (flags & O_CREAT) != 0 && std::strstr(name, ".damaged-") != nullptr) {
+    if (const char* fragment = noRoomFor; fragment && (flags & O_CREAT) != 0 && std::strstr(name, fragment)) {
         errno = ENOSPC;
         return -1;
     }
@@ -207,7 +207,7 @@ struct Settings : testing::Test {
         syncsInterrupted = 0;
         lockFails = 0;
         noLinks = false;
-        noRoomForCopies = false;
+        noRoomFor = nullptr;
         noteSyncs = false;
     }
 
@@ -716,23 +716,24 @@ TEST_F(Settings, OnlyTheNewestTenDamagedCopiesAreKept)
         EXPECT_EQ(folder.Has("settings.json.damaged-" + std::to_string(number)), number > 3) << number;
     EXPECT_EQ(folder.Read("settings.json.damaged-13"), "damage 13");
 
-    // The copies go by the age of their moments, not by their numbers: the newest progress stays while older copies
-    // are kept, whatever its number.
+    // The copies of a start's own files are never trimmed, whatever times the older copies tell: here ten left by
+    // starts while the clock was a year ahead.
     ScratchFolder saves;
-    const Engine::LocalTime now = Engine::LocalTimeOf(std::time(nullptr));
-    std::string newest = Engine::SaveText({{"gold", int64_t{900}}}, std::nullopt, now);
-    newest.replace(newest.find("900"), 3, "901");
-    saves.Write("settings.json.damaged-1", newest);
-    for (int number = 2; number <= 10; ++number)
-        saves.Write("settings.json.damaged-" + std::to_string(number),
-                    Engine::SaveText({{"gold", int64_t{number}}}, std::nullopt, now - 7 * Engine::SecondsPerDay));
-    saves.Write("settings.json", "damage");
-    SettingStore store(saves.path);
-    store.SetInt("gold", 1);
-    LogOf([&] { ASSERT_TRUE(store.Save()); });
-    EXPECT_TRUE(saves.Has("settings.json.damaged-1"));
-    EXPECT_FALSE(saves.Has("settings.json.damaged-2")) << "the oldest moment goes";
-    EXPECT_EQ(saves.Read("settings.json.damaged-11"), "damage");
+    const Engine::LocalTime ahead = Engine::LocalTimeOf(std::time(nullptr)) + 365 * Engine::SecondsPerDay;
+    for (int number = 1; number <= 10; ++number)
+        saves.Write("settings.json.damaged-" + std::to_string(number), "{\"gold\": " + std::to_string(number));
+    saves.Write("settings.json.prev", Engine::SaveText({{"gold", int64_t{1}}}));
+    saves.Write("settings.json.bak", Engine::SaveText({{"gold", int64_t{2}}}, std::nullopt, ahead).substr(0, 40));
+    saves.Write("settings.json", Engine::SaveText({{"gold", int64_t{3}}}, std::nullopt, ahead).substr(0, 50));
+    std::optional<SettingStore> store;
+    LogOf([&] { store.emplace(saves.path, Engine::SaveSchema(), true); });
+    LogOf([&] { store->StartWriting(); });
+    EXPECT_EQ(store->KeptAside(), 2);
+    EXPECT_EQ(saves.Read("settings.json.damaged-11").size(), 50u) << "the file's copy";
+    EXPECT_EQ(saves.Read("settings.json.damaged-12").size(), 40u) << "the backup's";
+    EXPECT_FALSE(saves.Has("settings.json.damaged-1"));
+    EXPECT_FALSE(saves.Has("settings.json.damaged-2"));
+    EXPECT_TRUE(saves.Has("settings.json.damaged-3"));
 }
 
 TEST_F(Settings, AFileCutShortGivesUpWhatComesBeforeTheDamage)
@@ -796,7 +797,7 @@ TEST_F(Settings, AValueThatStillReadsButIsNotWhatWasWrittenIsDamage)
     SaveGold(51);
     SaveGold(52);
     std::string file = folder.Read("settings.json");
-    file.replace(file.find("52"), 2, "92");
+    file.replace(file.find("\"gold\": 52") + 8, 2, "92");
     folder.Write("settings.json", file);
     EXPECT_THAT(LogOf([&] { EXPECT_EQ(LoadGold(), 51); }), HasSubstr("gold is damaged"));
 }
@@ -902,7 +903,7 @@ TEST_F(Settings, AValueThatDisagreesWithItsEntryIsDamagedWhateverElseTheListLack
         auto sums = ChecksumsOf(SaveOf({{"gold", int64_t{52}}}));
         return sums.dump(); // no entry for "other"
     }());
-    file.replace(file.find("52"), 2, "92");
+    file.replace(file.rfind("52"), 2, "92");
     ScratchFolder saves;
     saves.Write("settings.json", file);
     saves.Write("settings.json.bak", SaveOf({{"gold", int64_t{51}}, {"other", int64_t{1}}}));
@@ -1134,8 +1135,8 @@ TEST_F(Settings, TheFileBeforeTheBackupKnowsItsPlace)
     EXPECT_TRUE(files[Engine::TheFile].print.has_value());
 }
 
-// A damaged backup beside a missing file is kept aside at the first write, and the earlier file takes its name: it never
-// moves on to the oldest name, where the next writes would replace it unseen.
+// A damaged backup beside a missing file is kept aside at the first write, and the earlier file takes its name: it
+// never moves on to the oldest name, where the next writes would replace it unseen.
 TEST_F(Settings, ADamagedBackupNeverMovesOnToTheOldestName)
 {
     std::string damaged = SaveOf({{"gold", int64_t{2}}});
@@ -1409,6 +1410,22 @@ TEST_F(Settings, AMomentIsDatedByItsOwnTime)
         }
     }
 
+    // The newest time that any file tells is the measure, though the newest file's own be set back.
+    ScratchFolder saves;
+    std::string backup = Engine::SaveText({{"gold", int64_t{2}}}, std::nullopt, now);
+    backup.replace(backup.find("\"gold\": 2"), 9, "\"gold\": 7");
+    saves.Write("settings.json", "");
+    saves.Write("settings.json.bak", backup);
+    saves.Write("settings.json.prev", Engine::SaveText({{"gold", int64_t{1}}}, std::nullopt, now - 7200));
+    const timespec monthAgo[2] = {{std::time(nullptr) - 30 * 86400, 0}, {std::time(nullptr) - 30 * 86400, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (saves.path / "settings.json").c_str(), monthAgo, 0), 0);
+    {
+        std::optional<SettingStore> store;
+        LogOf([&] { store.emplace(saves.path, schema); });
+        EXPECT_EQ(store->Loaded().time, now - 7200);
+        EXPECT_TRUE(store->Loaded().dated);
+    }
+
     // Each write says when it was written, by the store's clock.
     Engine::SimulatedClock gameClock(Engine::DateTime{2027, 3, 11, 7, 52});
     {
@@ -1427,7 +1444,7 @@ TEST_F(Settings, KeepingACopyNeverFailsAWrite)
     SaveGold(2);
     folder.Write("settings.json", "{\"gold\": 2");
     noLinks = true;
-    noRoomForCopies = true;
+    noRoomFor = ".damaged-";
     std::optional<SettingStore> store;
     LogOf([&] { store.emplace(folder.path); });
     store->SetInt("gold", 3);
@@ -1453,4 +1470,57 @@ TEST_F(Settings, ACopyThatStandsInForALinkIsSynced)
     EXPECT_THAT(synced, testing::IsSupersetOf({"settings.json.damaged-1", "settings.json.old"}));
     EXPECT_EQ(folder.Read("settings.json.damaged-1"), "{\"gold\": 2");
     EXPECT_THAT(MomentsIn(folder.path), testing::ElementsAre(4, 3, 1));
+}
+
+// A link that leads to another file of the folder would put one moment at two names: it is in the way, and set aside.
+TEST_F(Settings, ALinkToAFileOfTheFolderIsSetAside)
+{
+    for (int gold = 1; gold <= 3; ++gold)
+        SaveGold(gold);
+    std::filesystem::remove(folder.path / "settings.json");
+    std::filesystem::create_symlink("settings.json.bak", folder.path / "settings.json");
+    for (int gold = 4; gold <= 6; ++gold)
+        LogOf([&] { SaveGold(gold); });
+    EXPECT_THAT(MomentsIn(folder.path), testing::ElementsAre(6, 5, 4));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path / "settings.json.stray-1"));
+}
+
+// A file that a link leads to is never lost: where no copy of it can be kept, on another disk without room or larger
+// than any save, the link itself goes aside and the file stays as it was.
+TEST_F(Settings, AFileThatALinkLeadsToAndThatCantBeCopiedIsLeftAsItIs)
+{
+    SaveGold(1);
+    SaveGold(2);
+    ScratchFolder elsewhere;
+    const std::string notes(Engine::MostSaveBytes + 1, 'n');
+    elsewhere.Write("notes.txt", notes);
+    std::filesystem::remove(folder.path / "settings.json");
+    std::filesystem::create_symlink(elsewhere.path / "notes.txt", folder.path / "settings.json");
+    noLinks = true; // as across two disks
+    std::optional<SettingStore> store;
+    LogOf([&] { store.emplace(folder.path, Engine::SaveSchema(), true); });
+    EXPECT_EQ(store->GetInt("gold"), 1) << "the backup's";
+    LogOf([&] { store->StartWriting(); });
+    store.reset();
+    EXPECT_EQ(elsewhere.Read("notes.txt"), notes);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path / "settings.json.stray-1"));
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path / "settings.json"));
+    EXPECT_EQ(LoadGold(), 1);
+}
+
+// Where the file's copy that would become the backup finds no room, the write fails before any name has moved.
+TEST_F(Settings, AWriteThatFindsNoRoomForTheBackupMovesNoName)
+{
+    for (int gold = 1; gold <= 3; ++gold)
+        SaveGold(gold);
+    noLinks = true;
+    noRoomFor = ".old";
+    {
+        SettingStore store(folder.path);
+        store.SetInt("gold", 4);
+        EXPECT_THAT(LogOf([&] { EXPECT_FALSE(store.Save()); }), HasSubstr("No space left"));
+        noRoomFor = nullptr;
+    }
+    EXPECT_THAT(NamesIn(folder.path), testing::ElementsAre("settings.json", "settings.json.bak", "settings.json.prev"));
+    EXPECT_THAT(MomentsIn(folder.path), testing::ElementsAre(3, 2, 1));
 }
