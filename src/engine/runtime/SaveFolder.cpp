@@ -304,7 +304,7 @@ SaveFolder::Written SaveFolder::Write(const TextFollowing& textFollowing, std::s
         for (size_t index = 0; index < SaveFiles; ++index)
             if (goes[index] && (kept[index] = KeepAside(names[index])))
                 copies.insert(*kept[index]);
-        TrimCopies(copies);
+        TrimCopies();
         // A file that a link leads to is never lost: where no copy of it could be kept, the link goes aside instead,
         // and the new file takes its name in the folder.
         if (file != File() && goes[TheFile] && !kept[TheFile]) {
@@ -436,19 +436,16 @@ std::optional<fs::path> SaveFolder::KeepAside(const fs::path& name) const
     return copy;
 }
 
-/// Keeps the copies kept latest, whatever the times that they tell, which a clock set wrong may have put anywhere:
-/// those of this write's files, and of the starts before it, newest first.
-void SaveFolder::TrimCopies(const std::set<fs::path>& fresh) const
+/// Keeps the copies kept latest, whatever times they tell, which a clock set wrong may have put anywhere: the copies of
+/// this write's files are the last ten to go.
+void SaveFolder::TrimCopies() const
 {
     try {
         auto numbers = NumbersIn(path, CopyStem, true);
-        for (auto number = numbers.begin(); numbers.size() > KeptCopies && number != numbers.end();)
-            if (const fs::path copy = path / fmt::format("{}-{}", CopyStem, *number); !fresh.contains(copy)) {
-                unlink(copy.c_str());
-                number = numbers.erase(number);
-            } else {
-                ++number;
-            }
+        while (numbers.size() > KeptCopies) {
+            unlink((path / fmt::format("{}-{}", CopyStem, *numbers.begin())).c_str());
+            numbers.erase(numbers.begin());
+        }
     } catch (const WriteFailure& failure) {
         Log("can't count the damaged copies, and keeps them all: {}", failure.what()); // the save goes on
     }

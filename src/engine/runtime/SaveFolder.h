@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,7 +85,7 @@ private:
     void ClearTheWay(const std::filesystem::path& name, bool inTheWay = false) const;
     bool LeadsIntoTheFolder(const std::filesystem::path& name) const;
     std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& name) const;
-    void TrimCopies(const std::set<std::filesystem::path>& fresh) const;
+    void TrimCopies() const;
     void WriteNew(const std::filesystem::path& name, std::string_view text) const;
     void CopyOf(const std::filesystem::path& name, const std::filesystem::path& copy) const;
     void Sync() const;

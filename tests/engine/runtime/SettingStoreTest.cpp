@@ -1412,17 +1412,19 @@ TEST_F(Settings, AMomentIsDatedByItsOwnTime)
 
     // The newest time that any file tells is the measure, though the newest file's own be set back.
     ScratchFolder saves;
-    std::string backup = Engine::SaveText({{"gold", int64_t{2}}}, std::nullopt, now);
+    const std::string earlier = Engine::SaveText({{"gold", int64_t{1}}}, std::nullopt, now - 7200);
+    std::string backup = Engine::SaveText({{"gold", int64_t{2}}}, Engine::FingerprintOf(earlier), now);
     backup.replace(backup.find("\"gold\": 2"), 9, "\"gold\": 7");
     saves.Write("settings.json", "");
     saves.Write("settings.json.bak", backup);
-    saves.Write("settings.json.prev", Engine::SaveText({{"gold", int64_t{1}}}, std::nullopt, now - 7200));
+    saves.Write("settings.json.prev", earlier);
     const timespec monthAgo[2] = {{std::time(nullptr) - 30 * 86400, 0}, {std::time(nullptr) - 30 * 86400, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, (saves.path / "settings.json").c_str(), monthAgo, 0), 0);
     {
         std::optional<SettingStore> store;
         LogOf([&] { store.emplace(saves.path, schema); });
         EXPECT_EQ(store->Loaded().time, now - 7200);
+        EXPECT_FALSE(store->Loaded().placeUnknown);
         EXPECT_TRUE(store->Loaded().dated);
     }
 
