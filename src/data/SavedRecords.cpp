@@ -54,10 +54,24 @@ std::string_view PartOfTheSave(std::string_view key)
 
 void SettleWhatCameBackOlder()
 {
-    ForEachSavedKey([](const RecordFacts& facts) {
-        if (facts.settle && GameSetting::Older(facts.key))
+    const bool receipts = GameSetting::WalletKeepsReceipts();
+    UserData& wallet = GameSetting::CurUserData();
+    if (receipts) {
+        // First what the wallet holds, then what the story paid into it or into the owed list.
+        SettleOwedByReceipts(wallet.Paid);
+        Receipts paid = wallet.Paid;
+        paid.Add(OwedReceipts());
+        CatchUpStory(paid);
+    }
+    ForEachSavedKey([&](const RecordFacts& facts) {
+        if (facts.settle && GameSetting::Older(facts.key) && !(receipts && facts.receipts))
             facts.settle();
     });
+    // A wallet without receipts takes what the story has paid, once it is settled by its age as ever.
+    if (!receipts) {
+        wallet.Paid.Add(StoryReceipts());
+        GameSetting::SaveUser();
+    }
 }
 
 } // namespace Lumbrook

@@ -22,6 +22,15 @@ void SettleOlderActivity();
 void SettleOlderDaily();
 void SettleOlderOwed();
 
+// Where the wallet keeps its receipts, they say what the story and the owed list have paid, whatever file gave each:
+// what is owed for what the wallet holds already counts as paid, and the story catches up with what the wallet holds
+// or is owed. In play they agree, and nothing changes.
+void SettleOwedByReceipts(const Receipts& paid);
+Receipts OwedReceipts();
+void CatchUpStory(const Receipts& paid);
+/// What the story has paid: the receipts of a wallet that has none yet.
+Receipts StoryReceipts();
+
 /// What the save says of one key besides its type.
 struct RecordFacts {
     const char* key;
@@ -29,6 +38,8 @@ struct RecordFacts {
     bool wallet = false; ///< rewards land in it
     /// Counts as had what it could give again: a record that has one marks rewards as had, and it alone pays.
     void (*settle)() = nullptr;
+    /// The wallet's receipts settle it in place of its settle, where the wallet keeps them.
+    bool receipts = false;
 };
 
 /// One record of the progress, and where it lives.
@@ -47,7 +58,7 @@ constexpr RecordEntry<Record> Entry(Record Progress::*member, RecordFacts facts)
 /// The records of the progress, in the order in which they are loaded.
 inline constexpr std::tuple TheRecords{
     Entry(&Progress::guide, {"GuideData", "Save part.GuideData"}),
-    Entry(&Progress::task, {"TaskData", "Save part.TaskData", false, &SettleOlderStory}),
+    Entry(&Progress::task, {"TaskData", "Save part.TaskData", false, &SettleOlderStory, true}),
     Entry(&Progress::user, {"UserData", "Save part.UserData", true}),
     Entry(&Progress::cells, {"CheckerItemData", "Save part.CheckerItemData"}),
     Entry(&Progress::shop, {"ShopData", "Save part.ShopData", false, &SettleOlderShop}),
@@ -146,7 +157,8 @@ const Engine::SaveSchema& TheSave();
 /// The text key of the player's name for what a saved key holds.
 std::string_view PartOfTheSave(std::string_view key);
 
-/// Runs the settle of each key that the start took older than a wallet. Every manager must have started.
+/// Brings the records up to the wallet's receipts, and runs the settle of each key that the start took older than a
+/// wallet and that the receipts can't tell. Every manager must have started.
 void SettleWhatCameBackOlder();
 
 } // namespace Lumbrook
