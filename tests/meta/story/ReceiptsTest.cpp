@@ -184,25 +184,39 @@ TEST_F(WalletReceipts, AStoryLostInAllThreeFilesComesBackAsFarAsTheWalletWasPaid
     EXPECT_EQ(Gold(), 10 + 20 + 30 + 40 + 50 + 60 + 70 + 80) << "a story played again pays again into a new wallet";
 }
 
-// Task 2's rewards were owed in the backup and paid in the file. The file's owed list and the backup's wallet are
-// damaged, so the owed list comes back older than the wallet: the wallet's receipt says that it holds them.
-TEST_F(WalletReceipts, AnOwedListOlderThanTheWalletPaysNothingThatTheWalletHolds)
+// Task 2's rewards were owed, and then 5 gold came and a diamond was owed, and then task 2 was paid. The file's owed list and the backup's
+// wallet are damaged, so the owed list comes back older than the wallet: the wallet's receipt says whether it holds
+// task 2's rewards, which pay once either way.
+TEST_F(WalletReceipts, AnOwedListOlderThanTheWalletPaysWhatTheWalletLacks)
 {
     GivenStory({1}, 2);
     Launch();
     Do(2); // written at once, with its rewards owed
     const std::string owing = folder.Read("settings.json");
+    GameMain::GameManager().Grant({static_cast<int>(RewardType::Gold), 5});
+    std::ignore = GameMain::Pending().Add({{static_cast<int>(RewardType::Diamond), 1}});
+    const std::string granted = Written();
     game->Wait(10);
-    ASSERT_EQ(Gold(), 20);
+    ASSERT_EQ(Gold(), 25);
     const std::string paid = Written();
 
-    StartFrom(Damaged(paid, "PendingRewards"), Damaged(owing, "UserData"), "");
-    ExpectLog([&] {
-        game->Wait(10);
-        Relaunch();
-    });
-    EXPECT_EQ(Gold(), 20);
-    EXPECT_EQ(Exp(), 2);
+    const struct {
+        const char* what;
+        const std::string &file, &backup;
+    } cases[] = {
+        {"the wallet holds them", paid, granted},
+        {"they were still owed", granted, owing},
+    };
+    for (const auto& in : cases) {
+        SCOPED_TRACE(in.what);
+        StartFrom(Damaged(in.file, "PendingRewards"), Damaged(in.backup, "UserData"), "");
+        ExpectLog([&] {
+            game->Wait(10);
+            Relaunch();
+        });
+        EXPECT_EQ(Gold(), 25);
+        EXPECT_EQ(Exp(), 2);
+    }
 }
 
 // In play the wallet's receipts and the story agree, so the start changes nothing: not after a few tasks, a bridge and

@@ -192,6 +192,27 @@ TEST_F(Story, StartsOverWhileTheLessonIsUnfinished)
     EXPECT_THAT(Tasks().DoingTasks(), ElementsAre(1));
 }
 
+// The lesson's first task was paid, but the guide came back from before it, so the lesson plays the task again: the
+// wallet's receipt says that it holds the task's gold already.
+TEST_F(Story, TheLessonPlayedAgainPaysNothingThatTheWalletHolds)
+{
+    for (const int paid : {0, 1}) {
+        SCOPED_TRACE(paid ? "the wallet was paid for task 1" : "it wasn't");
+        GivenNewPlayer();
+        GivenStory({1}, 0);
+        Given("GuideData", GuideData{NoviceGuideStep::CompleteTask});
+        Given("UserData", UserData{.Gold = 10 * paid, .Paid = {.Tasks = {paid}}});
+        Launch();
+        Tasks().CreateNewTask(1);
+        Tasks().AddStar(1);
+        game->Frame();
+        Do(1);
+        game->Wait(10);
+        EXPECT_TRUE(Tasks().IsDone(1));
+        EXPECT_EQ(Gold(), 10);
+    }
+}
+
 TEST_F(Story, ABridgeCountsOnceAndOnlyABridgeIsFree)
 {
     GivenStory({1}, 0);
