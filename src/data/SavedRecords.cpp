@@ -54,21 +54,20 @@ std::string_view PartOfTheSave(std::string_view key)
 
 void SettleWhatCameBackOlder()
 {
-    const bool receipts = GameSetting::WalletKeepsReceipts();
+    // By age, what the record came back with that could pay again counts as had; the receipts can only add to that.
+    ForEachSavedKey([&](const RecordFacts& facts) {
+        if (facts.settle && GameSetting::Older(facts.key))
+            facts.settle();
+    });
     UserData& wallet = GameSetting::CurUserData();
-    if (receipts) {
-        // First what the wallet holds, then what the story paid into it or into the owed list.
+    if (GameSetting::WalletKeepsReceipts()) {
+        // First what is owed for what the wallet holds, then the story up to what it paid into either.
         SettleOwedByReceipts(wallet.Paid);
         Receipts paid = wallet.Paid;
         paid.Add(OwedReceipts());
         CatchUpStory(paid);
-    }
-    ForEachSavedKey([&](const RecordFacts& facts) {
-        if (facts.settle && GameSetting::Older(facts.key) && !(receipts && facts.receipts))
-            facts.settle();
-    });
-    // A wallet without receipts takes what the story has paid, once it is settled by its age as ever.
-    if (!receipts) {
+    } else {
+        // A wallet without receipts takes what the story has paid, once that is settled.
         wallet.Paid.Add(StoryReceipts());
         GameSetting::SaveUser();
     }

@@ -38,8 +38,6 @@ struct RecordFacts {
     bool wallet = false; ///< rewards land in it
     /// Counts as had what it could give again: a record that has one marks rewards as had, and it alone pays.
     void (*settle)() = nullptr;
-    /// The wallet's receipts settle it in place of its settle, where the wallet keeps them.
-    bool receipts = false;
 };
 
 /// One record of the progress, and where it lives.
@@ -58,7 +56,7 @@ constexpr RecordEntry<Record> Entry(Record Progress::*member, RecordFacts facts)
 /// The records of the progress, in the order in which they are loaded.
 inline constexpr std::tuple TheRecords{
     Entry(&Progress::guide, {"GuideData", "Save part.GuideData"}),
-    Entry(&Progress::task, {"TaskData", "Save part.TaskData", false, &SettleOlderStory, true}),
+    Entry(&Progress::task, {"TaskData", "Save part.TaskData", false, &SettleOlderStory}),
     Entry(&Progress::user, {"UserData", "Save part.UserData", true}),
     Entry(&Progress::cells, {"CheckerItemData", "Save part.CheckerItemData"}),
     Entry(&Progress::shop, {"ShopData", "Save part.ShopData", false, &SettleOlderShop}),
@@ -158,7 +156,7 @@ const Engine::SaveSchema& TheSave();
 std::string_view PartOfTheSave(std::string_view key);
 
 /// Brings the records up to the wallet's receipts, and runs the settle of each key that the start took older than a
-/// wallet and that the receipts can't tell. Every manager must have started.
+/// wallet, which leaves to the receipts what they tell. Every manager must have started.
 void SettleWhatCameBackOlder();
 
 } // namespace Lumbrook

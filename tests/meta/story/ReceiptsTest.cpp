@@ -184,9 +184,9 @@ TEST_F(WalletReceipts, AStoryLostInAllThreeFilesComesBackAsFarAsTheWalletWasPaid
     EXPECT_EQ(Gold(), 10 + 20 + 30 + 40 + 50 + 60 + 70 + 80) << "a story played again pays again into a new wallet";
 }
 
-// Task 2's rewards were owed, and then 5 gold came and a diamond was owed, and then task 2 was paid. The file's owed list and the backup's
-// wallet are damaged, so the owed list comes back older than the wallet: the wallet's receipt says whether it holds
-// task 2's rewards, which pay once either way.
+// Task 2's rewards were owed, and then 5 gold came and a diamond was owed, and then task 2 was paid. The file's owed
+// list and the backup's wallet are damaged, so the owed list comes back older than the wallet: the wallet's receipt
+// says whether it holds task 2's rewards, which pay once either way.
 TEST_F(WalletReceipts, AnOwedListOlderThanTheWalletPaysWhatTheWalletLacks)
 {
     GivenStory({1}, 2);
@@ -217,6 +217,38 @@ TEST_F(WalletReceipts, AnOwedListOlderThanTheWalletPaysWhatTheWalletLacks)
         EXPECT_EQ(Gold(), 25);
         EXPECT_EQ(Exp(), 2);
     }
+}
+
+// The area chest's diamonds went to the wallet and its piece to the reward bar. The file's story and wallet and the
+// backup's bar are damaged, so the wallet, without the chest's receipt, and the story come from before the chest, and
+// the bar from after it: the bar is newer than the story, and the chest reached counts as opened.
+TEST_F(WalletReceipts, AChestWhosePieceWentToANewerRewardBarOpensNoMore)
+{
+    static constexpr int Piece = 1201;
+    GivenRows<DRRewardTreasure>({{.Id = 1001,
+                                  .Image = "UI_Area_1",
+                                  .Reward_1 = 2,
+                                  .Reward_Num_1 = 21,
+                                  .Reward_2 = Piece,
+                                  .Reward_Num_2 = 1,
+                                  .Probability = 4}});
+    GivenStory({1, 2, 3, 4}, 0);
+    Given("CheckerNeedData", CheckerNeedData{}); // so that the first file holds the bar too
+    Launch();
+    const std::string before = Written();
+    Tasks().GetAreaReward();
+    Relaunch(); // which pays what the pop-up shows
+    const auto pieces = [] { return std::ranges::count(GameSetting::CurCheckerNeedData().BottomItemIds, Piece); };
+    ASSERT_EQ(pieces(), 1);
+    const std::string after = Written();
+
+    StartFrom(Damaged(Damaged(after, "TaskData"), "UserData"), Damaged(before, "CheckerNeedData"), "");
+    EXPECT_EQ(GameSetting::CurTaskData().AreaRewardNum, 1);
+    ExpectLog([&] {
+        Tasks().GetAreaReward();
+        Relaunch();
+    });
+    EXPECT_EQ(pieces(), 1);
 }
 
 // In play the wallet's receipts and the story agree, so the start changes nothing: not after a few tasks, a bridge and
