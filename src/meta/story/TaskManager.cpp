@@ -84,18 +84,23 @@ void SettleOlderStory()
 // The story came back from a backup older than the wallet, so that a task done or a chest opened since may show as
 // still to be had. The chests reached count as opened, and the open tasks that the stars then held paid for pay nothing
 // more when they are done: one of them may have been done since, as each is written at once. It costs at most what
-// those would have paid.
+// those would have paid. A wallet with receipts tells the tasks, which pay into it alone; but a chest's pieces go to
+// the reward bar, which may be newer than the receipts, so the chests reached count as opened either way.
 void TaskManager::SettleOlder()
 {
     while (HasTenReward())
         ++Story().TenRewardNum;
     while (HasAreaReward())
         ++Story().AreaRewardNum;
+    const bool receipts = GameSetting::WalletKeepsReceipts();
     for (const int id : Story().DoingTasks)
         if (const TaskMap* task = GetTask(id);
-            task && StarNum() >= task->NeedStar() && std::ranges::count(Story().Withheld, id) == 0)
+            !receipts && task && StarNum() >= task->NeedStar() && std::ranges::count(Story().Withheld, id) == 0)
             Story().Withheld.push_back(id);
-    Log("the story is older than the wallet: its ready tasks and the chests reached pay nothing more");
+    if (receipts)
+        Log("the story is older than a wallet: the chests reached pay nothing more");
+    else
+        Log("the story is older than the wallet: its ready tasks and the chests reached pay nothing more");
     GameSetting::SaveTask();
     Fire<TaskReflashEventArgs>();
 }
