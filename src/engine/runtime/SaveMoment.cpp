@@ -432,14 +432,14 @@ std::vector<std::string> OlderThanTheWallet(const SaveMoment& moment, std::span<
     };
     // The files that gave a wallet that an older file holds otherwise: rewards have landed in it since.
     std::vector<size_t> newerWallets;
-    for (const auto& [key, value] : moment.values) {
-        const SavedKey* wallet = schema.Find(key);
+    for (const auto& entry : moment.values) {
+        const SavedKey* wallet = schema.Find(entry.first);
         if (!wallet || !wallet->wallet)
             continue;
-        const size_t from = giver(key);
+        const size_t from = giver(entry.first);
         if (from < files.size() && std::ranges::any_of(files.subspan(from + 1), [&](const SaveCandidate& older) {
-                const auto before = older.values.find(key);
-                return older.kind != Absent && (before == older.values.end() || before->second != value);
+                const auto before = older.values.find(entry.first);
+                return older.kind != Absent && (before == older.values.end() || before->second != entry.second);
             }))
             newerWallets.push_back(from);
     }
