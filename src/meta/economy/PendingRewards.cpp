@@ -29,6 +29,16 @@ constexpr size_t MostRewards = 2 * TimedEvent::MaxBranchLevel;
 /// A large sum comes over a few frames, so that none is held and a quit is heard at once.
 constexpr int PiecesPerFrame = 200;
 
+/// Whether every reward goes to the wallet that keeps the receipts, so that they tell whether it was paid.
+bool IntoTheWalletAlone(const OwedReward& owed)
+{
+    return std::ranges::all_of(owed.Rewards, [](ItemCount reward) {
+        using enum RewardType;
+        const auto type = static_cast<RewardType>(reward.x);
+        return type == Gold || type == Diamond || type == Exp || type == Energy;
+    });
+}
+
 bool Payable(ItemCount reward)
 {
     return reward.x < GameConstant::FirstItemId || Table<DRItem>().Has(reward.x);
@@ -94,11 +104,12 @@ Receipts OwedReceipts()
 // They count as paid, which costs at most what the last writes still owed.
 void PendingRewards::SettleOlder()
 {
-    // What the wallet has no receipt for would pay again unless it counts as paid; what it can have a receipt for is
-    // owed just when the wallet lacks the receipt, and the receipts settle it.
+    // What the wallet has no receipt for would pay again unless it counts as paid. What has a receipt, and pays into
+    // the wallet alone, is owed just when the wallet lacks the receipt, and the receipts settle it; but pieces go to a
+    // reward bar that may be newer than the receipts.
     const bool receipts = GameSetting::WalletKeepsReceipts();
     const auto erased = std::erase_if(entries, [&](Entry& entry) {
-        if (receipts && !entry.owed.For.Empty())
+        if (receipts && !entry.owed.For.Empty() && IntoTheWalletAlone(entry.owed))
             return false;
         MoveReceipts(entry.owed);
         return true;

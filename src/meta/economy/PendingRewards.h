@@ -37,7 +37,8 @@ public:
     void HandOver();
 
     /// Counts what is owed as paid: the list came back older than the wallet, which may hold it already. Where the
-    /// wallet keeps receipts, that is only what pays for nothing that a receipt could tell.
+    /// wallet keeps receipts, that is only what they can't tell: what pays for nothing that has a receipt, or pays
+    /// pieces.
     void SettleOlder();
     /// Counts as paid what is owed for what the wallet has a receipt for already.
     void SettleByReceipts(const Receipts& paid);

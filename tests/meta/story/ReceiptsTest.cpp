@@ -219,10 +219,12 @@ TEST_F(WalletReceipts, AnOwedListOlderThanTheWalletPaysWhatTheWalletLacks)
     }
 }
 
-// The area chest's diamonds went to the wallet and its piece to the reward bar. The file's story and wallet and the
-// backup's bar are damaged, so the wallet, without the chest's receipt, and the story come from before the chest, and
-// the bar from after it: the bar is newer than the story, and the chest reached counts as opened.
-TEST_F(WalletReceipts, AChestWhosePieceWentToANewerRewardBarOpensNoMore)
+// The area chest's diamonds went to the wallet and its piece to the reward bar. The file's wallet is damaged, and with
+// it the story or the owed list, and the backup's bar, so that the wallet, without the chest's receipt, comes from
+// before the chest was paid, and the bar from after it. The bar is newer than the story from before the chest, whose
+// chest reached counts as opened, and newer than the owed list from while the chest was owed, whose chest counts as
+// paid: the receipts can't tell of pieces.
+TEST_F(WalletReceipts, AChestWhosePieceWentToANewerRewardBarPaysNoMore)
 {
     static constexpr int Piece = 1201;
     GivenRows<DRRewardTreasure>({{.Id = 1001,
@@ -237,18 +239,30 @@ TEST_F(WalletReceipts, AChestWhosePieceWentToANewerRewardBarOpensNoMore)
     Launch();
     const std::string before = Written();
     Tasks().GetAreaReward();
-    Relaunch(); // which pays what the pop-up shows
+    const std::string owing = Written(); // while the pop-up shows
+    Relaunch();                          // which pays what the pop-up shows
     const auto pieces = [] { return std::ranges::count(GameSetting::CurCheckerNeedData().BottomItemIds, Piece); };
     ASSERT_EQ(pieces(), 1);
     const std::string after = Written();
 
-    StartFrom(Damaged(Damaged(after, "TaskData"), "UserData"), Damaged(before, "CheckerNeedData"), "");
-    EXPECT_EQ(GameSetting::CurTaskData().AreaRewardNum, 1);
-    ExpectLog([&] {
-        Tasks().GetAreaReward();
-        Relaunch();
-    });
-    EXPECT_EQ(pieces(), 1);
+    const struct {
+        const char* what;
+        std::string file, backup;
+    } cases[] = {
+        {"the story from before", Damaged(Damaged(after, "TaskData"), "UserData"), Damaged(before, "CheckerNeedData")},
+        {"the owed list from while it was owed", Damaged(Damaged(after, "PendingRewards"), "UserData"),
+         Damaged(owing, "CheckerNeedData")},
+    };
+    for (const auto& in : cases) {
+        SCOPED_TRACE(in.what);
+        StartFrom(in.file, in.backup, "");
+        EXPECT_EQ(GameSetting::CurTaskData().AreaRewardNum, 1);
+        ExpectLog([&] {
+            Tasks().GetAreaReward();
+            Relaunch();
+        });
+        EXPECT_EQ(pieces(), 1);
+    }
 }
 
 // In play the wallet's receipts and the story agree, so the start changes nothing: not after a few tasks, a bridge and
