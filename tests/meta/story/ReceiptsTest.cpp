@@ -4,6 +4,7 @@
 #include "engine/runtime/SaveMoment.h"
 #include "engine/runtime/SettingStore.h"
 #include "meta/economy/GameManager.h"
+#include "meta/map/MapManager.h"
 #include "support/SaveFiles.h"
 #include "support/StoryTest.h"
 
@@ -95,6 +96,7 @@ TEST_F(WalletReceipts, AWalletFromTheBackupKeepsAnEarlierStoryFromPayingAgain)
         StartFrom("", Damaged(build.made(paid), "TaskData"), Damaged(build.made(before), "UserData"));
         EXPECT_EQ(Gold(), 20);
         EXPECT_EQ(Tasks().IsDone(2), build.receipts);
+        EXPECT_EQ(GameMain::MapManager().GetNearWayPoint(4, 0)->TaskId, build.receipts ? 2 : 1) << "the way of task 2";
         TryToBePaidAgain();
         EXPECT_EQ(Gold(), 20 + 30 + 40 + 50 + 60 + 70 + 80) << "task 2 once, and the others that were never done";
         EXPECT_EQ(Exp(), 2 + 3 + 4 + 5 + 6 + 7 + 8);
