@@ -1,6 +1,6 @@
 // The wallet keeps what it was paid for, so that a story that comes back older than the wallet, or lost, comes back as
-// far as the wallet was paid, whichever of the three files gave each: on real consecutive writes, with all three
-// damaged.
+// far as the wallet was paid, whichever of the three files gave each: on real consecutive writes, with every file that
+// is there damaged.
 #include "engine/runtime/SaveMoment.h"
 #include "engine/runtime/SettingStore.h"
 #include "meta/economy/GameManager.h"
