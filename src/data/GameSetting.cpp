@@ -39,6 +39,8 @@ void GameSetting::Init()
         self.progress.discovered.Items = {1101, 1102, 1103, 1104, 1105};
 
     self.FollowTheWallet();
+    self.receipts = self.store.Has(UserDataKey)
+        && nlohmann::json::parse(self.store.GetString(UserDataKey), nullptr, false).contains("Paid");
 
     self.loaded = true;
     // What the file holds, so that the next write replaces whatever was repaired, or lost and started anew.

@@ -103,6 +103,10 @@ public:
     /// pay again what the player may hold already.
     static bool Older(std::string_view key);
 
+    /// Whether the wallet came with its receipts, which say what the records that pay have paid. The build before's
+    /// lacks them, and a wallet that starts anew has none to tell.
+    static bool WalletKeepsReceipts() { return Engine::The<GameSetting>().receipts; }
+
     /// The JSON text of each live record by its key; nothing before Init.
     static std::map<std::string_view, std::string> RecordTexts();
 
@@ -117,6 +121,7 @@ private:
     Progress progress;
     std::map<std::string_view, std::string> handedOver; ///< each record's text when it was loaded or last handed over
     bool loaded = false;
+    bool receipts = false;
 };
 
 } // namespace Lumbrook

@@ -6,6 +6,7 @@
 #include "framework/GameConstant.h"
 #include "framework/ItemCount.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,34 @@ struct ActivityTaskAttr {
     bool operator==(const ActivityTaskAttr&) const = default;
 };
 
+/// What rewards the wallet holds, of those that a record which came back older than the wallet, or lost, would pay
+/// again: a record and what it paid then come from one moment. An owed reward carries its own until it is paid.
+struct Receipts {
+    std::vector<int> Tasks; ///< the story tasks done and paid, bridges too, in the order of payment
+    int TenChests = 0;      ///< the ten-task chests claimed
+    int AreaChests = 0;     ///< the area chests claimed
+    FIELDS(Tasks, TenChests, AreaChests)
+
+    bool Empty() const { return Tasks.empty() && TenChests == 0 && AreaChests == 0; }
+    bool Holds(int task) const { return std::ranges::count(Tasks, task) > 0; }
+    /// Whether every receipt of the other is among these.
+    bool Cover(const Receipts& other) const
+    {
+        return std::ranges::all_of(other.Tasks, [this](int task) { return Holds(task); })
+            && other.TenChests <= TenChests && other.AreaChests <= AreaChests;
+    }
+    void Add(const Receipts& other)
+    {
+        for (const int task : other.Tasks)
+            if (!Holds(task))
+                Tasks.push_back(task);
+        TenChests = std::max(TenChests, other.TenChests);
+        AreaChests = std::max(AreaChests, other.AreaChests);
+    }
+
+    bool operator==(const Receipts&) const = default;
+};
+
 struct UserData {
     int Gold = 0;
     int Diamond = 20;
@@ -65,7 +94,9 @@ struct UserData {
     /// The purchases rewarded, the latest last: the store controller's list, kept with the wallet that their rewards
     /// went into, so that the two always come from one moment. The build before lacks it.
     std::vector<std::string> Purchases;
-    FIELDS(Gold, Diamond, Energy, EnergyTime, Level, Exp, CameraX, CameraY, PlayTime, Purchases)
+    /// What the rewards above were paid for. The build before lacks it.
+    Lumbrook::Receipts Paid;
+    FIELDS(Gold, Diamond, Energy, EnergyTime, Level, Exp, CameraX, CameraY, PlayTime, Purchases, Paid)
 };
 
 struct GuideData {
@@ -209,7 +240,9 @@ struct OwedReward {
     /// Not a reward but the lack of one, as the build before wrote it: the story task that pays nothing when it is
     /// done. It is read into the story's own list, and this build leaves it 0.
     int Withheld = 0;
-    FIELDS(Rewards, Board, Withheld)
+    /// What the rewards pay for. It moves into the wallet with the first of them that is paid.
+    Receipts For;
+    FIELDS(Rewards, Board, Withheld, For)
 };
 
 struct Progress {

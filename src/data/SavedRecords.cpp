@@ -67,10 +67,23 @@ std::string_view PartOfTheSave(std::string_view key)
 
 void SettleWhatCameBackOlder()
 {
-    ForEachSavedKey([](const RecordFacts& facts) {
+    // By age, what the record came back with that could pay again counts as had; the receipts can only add to that.
+    ForEachSavedKey([&](const RecordFacts& facts) {
         if (facts.settle && GameSetting::Older(facts.key))
             facts.settle();
     });
+    UserData& wallet = GameSetting::CurUserData();
+    if (GameSetting::WalletKeepsReceipts()) {
+        // First what is owed for what the wallet holds, then the story up to what it paid into either.
+        SettleOwedByReceipts(wallet.Paid);
+        Receipts paid = wallet.Paid;
+        paid.Add(OwedReceipts());
+        CatchUpStory(paid);
+    } else {
+        // A wallet without receipts takes what the story has paid, once that is settled.
+        wallet.Paid.Add(StoryReceipts());
+        GameSetting::SaveUser();
+    }
 }
 
 } // namespace Lumbrook

@@ -22,6 +22,15 @@ void SettleOlderActivity();
 void SettleOlderDaily();
 void SettleOlderOwed();
 
+// Where the wallet keeps its receipts, they say what the story and the owed list have paid, whatever file gave each:
+// what is owed for what the wallet holds already counts as paid, and the story catches up with what the wallet holds
+// or is owed. In play they agree, and nothing changes.
+void SettleOwedByReceipts(const Receipts& paid);
+Receipts OwedReceipts();
+void CatchUpStory(const Receipts& paid);
+/// What the story has paid: the receipts of a wallet that has none yet.
+Receipts StoryReceipts();
+
 /// What the save says of one key besides its type.
 struct RecordFacts {
     const char* key;
@@ -148,7 +157,8 @@ const Engine::SaveSchema& TheSave();
 /// The text key of the player's name for what a saved key holds.
 std::string_view PartOfTheSave(std::string_view key);
 
-/// Runs the settle of each key that the start took older than a wallet. Every manager must have started.
+/// Brings the records up to the wallet's receipts, and runs the settle of each key that the start took older than a
+/// wallet, which leaves to the receipts what they tell. Every manager must have started.
 void SettleWhatCameBackOlder();
 
 } // namespace Lumbrook

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Lumbrook::SaveFiles {
@@ -59,6 +60,40 @@ inline std::string Without(const std::string& save, const std::string& key)
 inline std::string OfTheBuildBefore(const std::string& save)
 {
     return Without(save, std::string(Engine::ChecksumsKey));
+}
+
+/// The save as a build before receipts wrote it: the wallet says nothing of what it was paid for, nor the owed rewards.
+/// Its checksums agree, as they did.
+inline std::string WithoutReceipts(const std::string& save)
+{
+    std::map<std::string, std::string> records;
+    const auto json = nlohmann::json::parse(save);
+    if (json.contains("UserData")) {
+        auto user = nlohmann::json::parse(json["UserData"].get<std::string>());
+        user.erase("Paid");
+        records["UserData"] = user.dump();
+    }
+    if (json.contains("PendingRewards")) {
+        auto owed = nlohmann::json::parse(json["PendingRewards"].get<std::string>());
+        for (auto& entry : owed)
+            entry.erase("For");
+        records["PendingRewards"] = owed.dump();
+    }
+    if (!json.contains(Engine::ChecksumsKey)) {
+        auto plain = json;
+        for (const auto& [key, text] : records)
+            plain[key] = text;
+        return plain.dump();
+    }
+    // Written again as it was, with the file that it followed.
+    Engine::SavedValues values = ValuesOf(save);
+    for (const auto& [key, text] : records)
+        values[key] = text;
+    const auto sums = nlohmann::json::parse(json[std::string(Engine::ChecksumsKey)].get<std::string>());
+    std::optional<uint64_t> follows;
+    if (sums.contains(Engine::FollowsKey))
+        follows = std::stoull(sums[std::string(Engine::FollowsKey)].get<std::string>(), nullptr, 16);
+    return Engine::SaveText(values, follows);
 }
 
 /// The save with its checksum list replaced, as damage to the bookkeeping itself would leave it.

@@ -479,33 +479,44 @@ std::optional<Had> MomentOf(std::span<const SaveCandidate> files, size_t own, co
     return Rebuild(files, own, schema);
 }
 
-/// Of the keys that older files gave or that start from their defaults, those that may be older than where the file's
-/// rewards landed.
+/// Of the keys that older files gave or that start from their defaults, those that may be older than where rewards
+/// landed: a wallet that a newer file gave than the key's.
 std::vector<std::string> OlderThanTheWallet(const SaveMoment& moment, std::span<const SaveCandidate> files,
                                             const SaveSchema& schema)
 {
-    const SaveCandidate& file = files[TheFile];
-    const auto fromFile = [&](const std::string& key) {
-        return moment.values.contains(key) && std::ranges::count(moment.borrowed, key) == 0;
+    // The file that gave each value, as the mix takes it: the newest that holds it, or none past the last.
+    const auto giver = [&](const std::string& key) {
+        return static_cast<size_t>(
+            std::ranges::find_if(files, [&](const SaveCandidate& file) { return file.values.contains(key); })
+            - files.begin());
     };
-    // A wallet that the file gave, and that an older file holds otherwise: rewards have landed in it since.
-    const bool newerWallet = std::ranges::any_of(moment.values, [&](const auto& entry) {
+    // The files that gave a wallet that an older file holds otherwise: rewards have landed in it since.
+    std::vector<size_t> newerWallets;
+    for (const auto& entry : moment.values) {
         const SavedKey* wallet = schema.Find(entry.first);
-        return wallet && wallet->wallet && fromFile(entry.first)
-            && std::ranges::any_of(files.subspan(1), [&](const SaveCandidate& older) {
-                   const auto before = older.values.find(entry.first);
-                   return older.kind != Absent && (before == older.values.end() || before->second != entry.second);
-               });
-    });
+        if (!wallet || !wallet->wallet)
+            continue;
+        const size_t from = giver(entry.first);
+        if (from < files.size() && std::ranges::any_of(files.subspan(from + 1), [&](const SaveCandidate& older) {
+                const auto before = older.values.find(entry.first);
+                return older.kind != Absent && (before == older.values.end() || before->second != entry.second);
+            }))
+            newerWallets.push_back(from);
+    }
     std::vector<std::string> older;
     for (const std::vector<std::string>* keys : {&moment.borrowed, &moment.lost})
         for (const std::string& key : *keys) {
             const SavedKey* known = schema.Find(key);
+            if (!known || !known->pays)
+                continue;
             const auto value = moment.values.find(key);
-            if (!newerWallet || !known || !known->pays
-                || (value != moment.values.end() && file.WroteThis(key, value->second)))
-                continue; // it can't pay, or it is what the file was written with
-            older.push_back(key);
+            const size_t from = giver(key);
+            // Older than a wallet of a newer file, unless that file was written with this very value.
+            if (std::ranges::any_of(newerWallets, [&](size_t wallet) {
+                    return wallet < from
+                        && (value == moment.values.end() || !files[wallet].WroteThis(key, value->second));
+                }))
+                older.push_back(key);
         }
     std::ranges::sort(older);
     return older;

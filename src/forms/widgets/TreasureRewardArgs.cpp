@@ -5,9 +5,10 @@
 
 namespace Lumbrook {
 
-TreasureRewardArgs TreasureRewardArgs::Create(const Sprite* sprite, const std::vector<ItemCount>& rewards)
+TreasureRewardArgs TreasureRewardArgs::Create(const Sprite* sprite, const std::vector<ItemCount>& rewards,
+                                              Receipts paid)
 {
-    return {sprite, rewards, GameMain::Pending().Add(rewards)};
+    return {sprite, rewards, GameMain::Pending().Add(rewards, GameMode::Normal, std::move(paid))};
 }
 
 void TreasureRewardArgs::Open() const

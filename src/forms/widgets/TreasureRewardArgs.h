@@ -15,7 +15,9 @@ struct TreasureRewardArgs {
     RewardTicket Ticket{};
 
     /// From this call on the rewards are owed to the player.
-    [[nodiscard]] static TreasureRewardArgs Create(const Sprite* sprite, const std::vector<ItemCount>& rewards);
+    /// `paid` is what they pay for, as the owed list keeps it.
+    [[nodiscard]] static TreasureRewardArgs Create(const Sprite* sprite, const std::vector<ItemCount>& rewards,
+                                                   Receipts paid = {});
     /// Pays at once if the pop-up is busy with other rewards.
     void Open() const;
 };

@@ -2,6 +2,7 @@
 
 #include "board/BoardActivityManager.h"
 #include "data/BoardRows.h"
+#include "data/GameSetting.h"
 #include "data/ProgressRepair.h"
 #include "data/RewardRows.h"
 #include "data/SavedRecords.h"
@@ -27,6 +28,16 @@ constexpr int OtherTickets = 16;
 constexpr size_t MostRewards = 2 * TimedEvent::MaxBranchLevel;
 /// A large sum comes over a few frames, so that none is held and a quit is heard at once.
 constexpr int PiecesPerFrame = 200;
+
+/// Whether every reward goes to the wallet that keeps the receipts, so that they tell whether it was paid.
+bool IntoTheWalletAlone(const OwedReward& owed)
+{
+    return std::ranges::all_of(owed.Rewards, [](ItemCount reward) {
+        using enum RewardType;
+        const auto type = static_cast<RewardType>(reward.x);
+        return type == Gold || type == Diamond || type == Exp || type == Energy;
+    });
+}
 
 bool Payable(ItemCount reward)
 {
@@ -79,16 +90,64 @@ void SettleOlderOwed()
     GameMain::Pending().SettleOlder();
 }
 
+void SettleOwedByReceipts(const Receipts& paid)
+{
+    GameMain::Pending().SettleByReceipts(paid);
+}
+
+Receipts OwedReceipts()
+{
+    return GameMain::Pending().Owed();
+}
+
 // The list came back older than the wallet that its payments went into: each of its rewards may have been paid since.
 // They count as paid, which costs at most what the last writes still owed.
 void PendingRewards::SettleOlder()
 {
-    if (entries.empty())
+    // What the wallet has no receipt for would pay again unless it counts as paid. What has a receipt, and pays into
+    // the wallet alone, is owed just when the wallet lacks the receipt, and the receipts settle it; but pieces go to a
+    // reward bar that may be newer than the receipts.
+    const bool receipts = GameSetting::WalletKeepsReceipts();
+    const auto erased = std::erase_if(entries, [&](Entry& entry) {
+        if (receipts && !entry.owed.For.Empty() && IntoTheWalletAlone(entry.owed))
+            return false;
+        MoveReceipts(entry.owed);
+        return true;
+    });
+    if (erased == 0)
         return;
     Log("the owed rewards are older than the wallet: they count as paid");
-    entries.clear();
-    leftovers.clear();
+    std::erase_if(leftovers,
+                  [this](RewardTicket ticket) { return std::ranges::count(entries, ticket, &Entry::ticket) == 0; });
     Save();
+}
+
+void PendingRewards::SettleByReceipts(const Receipts& paid)
+{
+    const auto erased = std::erase_if(
+        entries, [&](const Entry& entry) { return !entry.owed.For.Empty() && paid.Cover(entry.owed.For); });
+    if (erased == 0)
+        return;
+    Log("the wallet was paid already what {} of the owed rewards are for: they count as paid", erased);
+    std::erase_if(leftovers,
+                  [this](RewardTicket ticket) { return std::ranges::count(entries, ticket, &Entry::ticket) == 0; });
+    Save();
+}
+
+Receipts PendingRewards::Owed() const
+{
+    Receipts owed;
+    for (const Entry& entry : entries)
+        owed.Add(entry.owed.For);
+    return owed;
+}
+
+void PendingRewards::MoveReceipts(OwedReward& owed)
+{
+    if (owed.For.Empty())
+        return;
+    GameSetting::CurUserData().Paid.Add(std::exchange(owed.For, {}));
+    GameSetting::SaveUser();
 }
 
 void PendingRewards::PayLeftovers()
@@ -108,9 +167,9 @@ Routine PendingRewards::PayInTurn()
     leftovers.clear();
 }
 
-RewardTicket PendingRewards::Add(std::vector<ItemCount> rewards, GameMode board)
+RewardTicket PendingRewards::Add(std::vector<ItemCount> rewards, GameMode board, Receipts paid)
 {
-    entries.push_back({{.Rewards = std::move(rewards), .Board = board}, NextTicket()});
+    entries.push_back({{.Rewards = std::move(rewards), .Board = board, .For = std::move(paid)}, NextTicket()});
     Save();
     return entries.back().ticket;
 }
@@ -130,6 +189,10 @@ int PendingRewards::PayNext(RewardTicket ticket, std::optional<Vec3> from)
     if (entry == entries.end())
         return 0;
     std::vector<ItemCount>& rewards = entry->owed.Rewards;
+    // The receipts go with the first reward, into the wallet that it goes to, so that a wallet that holds any of the
+    // rewards holds them: an older list beside it then counts as paid what it owes for them, which loses at most the
+    // rest of them and pays none twice.
+    MoveReceipts(entry->owed);
     if (rewards.empty()) {
         entries.erase(entry);
         Save();

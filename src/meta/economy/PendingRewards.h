@@ -24,7 +24,9 @@ public:
     void PayLeftovers();
 
     /// Call it together with the change that earns the rewards. Items go to the main board, or to the activity's.
-    [[nodiscard]] RewardTicket Add(std::vector<ItemCount> rewards, GameMode board = GameMode::Normal);
+    /// `paid` is what they pay for: it goes into the wallet's receipts with the first of them that is paid.
+    [[nodiscard]] RewardTicket Add(std::vector<ItemCount> rewards, GameMode board = GameMode::Normal,
+                                   Receipts paid = {});
 
     /// Pays a ticket the first time, and does nothing after that. Reward i flies from the interface point `from[i]`,
     /// or from the last point if there are fewer. Without any point nothing flies.
@@ -34,8 +36,14 @@ public:
     /// Writes the list to the store if it has changed: the store asks just before each write of the file.
     void HandOver();
 
-    /// Counts what is owed as paid: the list came back older than the wallet, which may hold it already.
+    /// Counts what is owed as paid: the list came back older than the wallet, which may hold it already. Where the
+    /// wallet keeps receipts, that is only what they can't tell: what pays for nothing that has a receipt, or pays
+    /// pieces.
     void SettleOlder();
+    /// Counts as paid what is owed for what the wallet has a receipt for already.
+    void SettleByReceipts(const Receipts& paid);
+    /// What the rewards owed pay for.
+    Receipts Owed() const;
 
 private:
     struct Entry {
@@ -48,6 +56,8 @@ private:
     int PayNext(RewardTicket ticket, std::optional<Vec3> from);
     Routine PayInTurn();
     void Save() { unsaved = true; }
+    /// The entry's receipts go into the wallet, as its rewards are paid or count as paid.
+    static void MoveReceipts(OwedReward& owed);
 
     std::vector<Entry> entries;
     std::vector<RewardTicket> leftovers;

@@ -41,11 +41,13 @@ std::vector<ItemCount> ContentsOf(const DRRewardTreasure* chest)
     return chest ? chest->Rewards() : std::vector<ItemCount>{};
 }
 
-void OpenChest(const DRRewardTreasure& chest, int& claimed, const char* picture)
+void OpenChest(const DRRewardTreasure& chest, int& claimed, int Receipts::*receipt, const char* picture)
 {
     ++claimed;
     GameSetting::SaveTask();
-    TreasureRewardArgs::Create(ArtExtension::GetUISprite(picture), chest.Rewards()).Open();
+    Receipts paid;
+    paid.*receipt = claimed;
+    TreasureRewardArgs::Create(ArtExtension::GetUISprite(picture), chest.Rewards(), paid).Open();
     Fire<TaskReflashEventArgs>();
 }
 
@@ -82,20 +84,81 @@ void SettleOlderStory()
 // The story came back from a backup older than the wallet, so that a task done or a chest opened since may show as
 // still to be had. The chests reached count as opened, and the open tasks that the stars then held paid for pay nothing
 // more when they are done: one of them may have been done since, as each is written at once. It costs at most what
-// those would have paid.
+// those would have paid. A wallet with receipts tells the tasks, which pay into it alone; but a chest's pieces go to
+// the reward bar, which may be newer than the receipts, so the chests reached count as opened either way.
 void TaskManager::SettleOlder()
 {
     while (HasTenReward())
         ++Story().TenRewardNum;
     while (HasAreaReward())
         ++Story().AreaRewardNum;
+    const bool receipts = GameSetting::WalletKeepsReceipts();
     for (const int id : Story().DoingTasks)
         if (const TaskMap* task = GetTask(id);
-            task && StarNum() >= task->NeedStar() && std::ranges::count(Story().Withheld, id) == 0)
+            !receipts && task && StarNum() >= task->NeedStar() && std::ranges::count(Story().Withheld, id) == 0)
             Story().Withheld.push_back(id);
-    Log("the story is older than the wallet: its ready tasks and the chests reached pay nothing more");
+    if (receipts)
+        Log("the story is older than a wallet: the chests reached pay nothing more");
+    else
+        Log("the story is older than the wallet: its ready tasks and the chests reached pay nothing more");
     GameSetting::SaveTask();
     Fire<TaskReflashEventArgs>();
+}
+
+void CatchUpStory(const Receipts& paid)
+{
+    GameMain::TaskManager().CatchUp(paid);
+}
+
+Receipts StoryReceipts()
+{
+    return GameMain::TaskManager().Paid();
+}
+
+// The story came back older than the wallet, or was lost, and the wallet's receipts say how far it had paid. Each task
+// paid for is done as completing it would have done it, but pays nothing, and the chests claimed are claimed. Its stars
+// are taken from the story's count, down to 0 at most: stars leave the count only for tasks, so those that the older
+// story still holds are the very ones that went first into the tasks done since, and would otherwise pay for them
+// twice. What the player held beyond them came back lost with the newer story, and isn't asked for again.
+void TaskManager::CatchUp(const Receipts& paid)
+{
+    // The opening lesson plays its task again, which pays nothing then, and the story catches up once it is over.
+    if (GameSetting::CurGuideData().GuideStep < NoviceGuideStep::TempEnd)
+        return;
+    bool changed = false;
+    for (const int id : paid.Tasks) {
+        TaskMap* task = GetTask(id);
+        if (!task || IsDone(id))
+            continue;
+        Story().StarNum = std::max(Story().StarNum - task->NeedStar(), 0);
+        std::erase(Story().Withheld, id);
+        MarkDone(*task);
+        for (const int next : task->NextTasks())
+            if (TaskMap* opened = GetTask(next))
+                Open(*opened);
+        changed = true;
+    }
+    // A companion comes with its task, as the companions may have come back older too.
+    const auto unlocking = std::ranges::count_if(GameConstant::RoleUnlockTasks, [this](int id) { return IsDone(id); });
+    while (changed && GameMain::GameManager().RoleNum() < unlocking
+           && GameMain::GameManager().RoleNum() < GameConstant::MaxRoleNum)
+        GameMain::GameManager().UnlockRole();
+    for (const auto& [claimed, receipt] :
+         {std::pair{&TaskData::TenRewardNum, paid.TenChests}, std::pair{&TaskData::AreaRewardNum, paid.AreaChests}})
+        if (Story().*claimed < receipt) {
+            Story().*claimed = receipt;
+            changed = true;
+        }
+    if (!changed)
+        return;
+    Log("the story is behind what the wallet was paid for: it is brought up to it");
+    ReflashTask(true);
+    GameSetting::SaveTask();
+}
+
+Receipts TaskManager::Paid() const
+{
+    return {.Tasks = Story().DoneTasks, .TenChests = Story().TenRewardNum, .AreaChests = Story().AreaRewardNum};
 }
 
 void TaskManager::Withhold(int id)
@@ -174,10 +237,11 @@ void TaskManager::DoTask(TaskMap& task)
     std::vector<ItemCount> rewards{{static_cast<int>(RewardType::Exp), task.RewardExp()},
                                    {static_cast<int>(RewardType::Gold), task.RewardGold()}};
     std::erase_if(rewards, [](ItemCount reward) { return reward.y <= 0; });
-    if (std::erase(Story().Withheld, id) > 0)
+    // The wallet holds them already where it has a receipt for the task: the lesson, say, played it again.
+    if (std::erase(Story().Withheld, id) > 0 || GameSetting::CurUserData().Paid.Holds(id))
         rewards.clear();
     completeTasks[id] = {Game::Task().GenerateTask<TaskCompleteTask>(TaskPriority::MainTask, &task),
-                         GameMain::Pending().Add(rewards)};
+                         GameMain::Pending().Add(rewards, GameMode::Normal, {.Tasks = {id}})};
     if (task.TalkId() != 0)
         Game::Task().GenerateTask<TalkTask>(TaskPriority::Talk, task.TalkId());
 
@@ -200,6 +264,9 @@ void TaskManager::DoneBranchTask(int id)
     if (!task || !TaskMap::IsBridge(id) || IsDone(id))
         return;
     MarkDone(*task);
+    // It pays nothing, but the story comes back with it as far as the wallet goes.
+    GameSetting::CurUserData().Paid.Add({.Tasks = {id}});
+    GameSetting::SaveUser();
     GameSetting::SaveTask(true);
     // It counts towards the chests, and so towards their red dot.
     Fire<TaskReflashEventArgs>();
@@ -286,7 +353,7 @@ void TaskManager::GetTenReward()
 {
     if (!HasTenReward())
         return;
-    OpenChest(*NextTenChest(), Story().TenRewardNum, "UI_Icon_Gift_1_1");
+    OpenChest(*NextTenChest(), Story().TenRewardNum, &Receipts::TenChests, "UI_Icon_Gift_1_1");
     EventTrack::TenTaskGift();
 }
 
@@ -294,7 +361,7 @@ void TaskManager::GetAreaReward()
 {
     if (!HasAreaReward())
         return;
-    OpenChest(*NextAreaChest(), Story().AreaRewardNum, "UI_Icon_Gift_2_2");
+    OpenChest(*NextAreaChest(), Story().AreaRewardNum, &Receipts::AreaChests, "UI_Icon_Gift_2_2");
     EventTrack::AreaTaskGfit();
 }
 

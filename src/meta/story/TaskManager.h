@@ -56,6 +56,11 @@ public:
     /// Counts as had what the story gives, as it came back older than the wallet: the chests reached, and the open
     /// tasks that the stars paid for.
     void SettleOlder();
+    /// Brings the story up to what the wallet was paid for, or is owed: a task paid for counts as done, and a chest as
+    /// claimed, without paying again. In play the two agree, and it changes nothing.
+    void CatchUp(const Receipts& paid);
+    /// What the story has paid: its tasks done and its chests claimed.
+    Receipts Paid() const;
     /// The task pays nothing when it is done. An owed list of the build before says so of a task.
     void Withhold(int id);
 

@@ -134,8 +134,10 @@ TEST_F(OwedRewards, AStartFromDamagedFilesPaysEachRewardOnce)
         }
 }
 
-// Each claim was made and paid between the two files. The file's record of it and the backup's wallet are damaged, so
-// the record comes back from the older backup, beside the newer wallet that holds the reward: the claim counts as made.
+// Each claim was made and paid between the two files. The newer file's record of it and the older file's wallet are
+// damaged, so the record comes back from the older file, beside the newer wallet that holds the reward: the claim
+// counts as made, whether the two are the file and the backup or, with the file missing, the backup and the earlier
+// file.
 TEST_F(OwedRewards, ADailyClaimOlderThanTheWalletIsNotMadeAgain)
 {
     const auto shop = []() -> ShopManager& { return GameMain::ShopManager(); };
@@ -178,16 +180,24 @@ TEST_F(OwedRewards, ADailyClaimOlderThanTheWalletIsNotMadeAgain)
             game.reset();
 
             const std::string file = Damaged(after, in.record);
-            GivenTwoFiles(ofTheBuildBefore ? OfTheBuildBefore(file) : file, Damaged(before, in.wallet));
-            ExpectLog([&] { Launch(); });
-            if (std::string_view(in.wallet) == "UserData") {
-                EXPECT_EQ(Player().Gold(), 1000) << "the newer wallet";
+            const std::string newer = ofTheBuildBefore ? OfTheBuildBefore(file) : file;
+            const std::string older = Damaged(before, in.wallet);
+            // The two as the file and the backup, or as the backup and the earlier file with the file missing.
+            for (const bool fileMissing : {false, true}) {
+                SCOPED_TRACE(fileMissing ? "the file missing" : "the file and the backup");
+                GivenNewPlayer();
+                for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+                    if (entry.path().filename().string().starts_with("settings.json"))
+                        std::filesystem::remove(entry.path());
+                folder.Write(fileMissing ? "settings.json.bak" : "settings.json", newer);
+                folder.Write(fileMissing ? "settings.json.prev" : "settings.json.bak", older);
+                ExpectLog([&] { Launch(); });
+                if (std::string_view(in.wallet) == "UserData") {
+                    EXPECT_EQ(Player().Gold(), 1000) << "the newer wallet";
+                }
+                EXPECT_FALSE(in.toBeHad());
+                ExpectLog([&] { game.reset(); });
             }
-            EXPECT_FALSE(in.toBeHad());
-            ExpectLog([&] { game.reset(); });
-            for (const auto& entry : std::filesystem::directory_iterator(folder.path))
-                if (entry.path().filename().string().starts_with("settings.json"))
-                    std::filesystem::remove(entry.path());
         }
 }
 

@@ -49,9 +49,10 @@ TEST_F(Story, ATaskIsPaidOnceWheneverTheGameIsKilled)
 }
 
 // The backup was written before task 2 was done and paid for, the file after. The file's story and the backup's wallet
-// are damaged, so the story comes back from the older backup, beside the wallet that holds the task's gold: task 2 is
-// open again, and pays nothing more when it is done, whichever build wrote the file. Task 3, which the stars of the
-// backup couldn't pay for, can't have been done since, and pays as ever.
+// are damaged, so the story comes back from the older backup, beside the wallet that holds the task's gold. The
+// wallet's receipts bring task 2 back done, its stars spent; a wallet of a build before them leaves it open, to pay
+// nothing more when it is done. Task 3, which the stars of the backup couldn't pay for, can't have been done since, and
+// pays as ever.
 TEST_F(Story, AStoryOlderThanTheWalletPaysNoTaskAgain)
 {
     using namespace SaveFiles;
@@ -62,14 +63,24 @@ TEST_F(Story, AStoryOlderThanTheWalletPaysNoTaskAgain)
     game->Wait(10);
     game->Quit();
     const std::string after = folder.Read("settings.json");
-    for (const bool ofTheBuildBefore : {false, true}) {
-        SCOPED_TRACE(ofTheBuildBefore ? "the file of the build before" : "the file of this build");
+    const struct {
+        const char* what;
+        std::string (*made)(const std::string&);
+        bool receipts;
+    } builds[] = {
+        {"the files of this build", [](const std::string& save) { return save; }, true},
+        {"the files of the build before receipts", &WithoutReceipts, false},
+        {"the file of the build before checksums",
+         [](const std::string& save) { return OfTheBuildBefore(WithoutReceipts(save)); }, false},
+    };
+    for (const auto& build : builds) {
+        SCOPED_TRACE(build.what);
         game.reset();
-        const std::string file = Damaged(after, "TaskData");
-        GivenTwoFiles(ofTheBuildBefore ? OfTheBuildBefore(file) : file, Damaged(before, "UserData"));
+        GivenTwoFiles(Damaged(build.made(after), "TaskData"), Damaged(WithoutReceipts(before), "UserData"));
         ExpectLog([&] { Launch(); });
         ASSERT_EQ(Gold(), 20);
-        ASSERT_FALSE(Tasks().IsDone(2));
+        ASSERT_EQ(Tasks().IsDone(2), build.receipts);
+        EXPECT_EQ(Tasks().StarNum(), build.receipts ? 0 : 2) << "spent on task 2 either way";
         ExpectLog([&] { // the first write keeps the damaged files aside, and says so
             Do(2);
             game->Wait(10);
@@ -179,6 +190,27 @@ TEST_F(Story, StartsOverWhileTheLessonIsUnfinished)
     Tasks().CreateNewTask(1);
     Tasks().CreateNewTask(1);
     EXPECT_THAT(Tasks().DoingTasks(), ElementsAre(1));
+}
+
+// The lesson's first task was paid, but the guide came back from before it, so the lesson plays the task again: the
+// wallet's receipt says that it holds the task's gold already.
+TEST_F(Story, TheLessonPlayedAgainPaysNothingThatTheWalletHolds)
+{
+    for (const int paid : {0, 1}) {
+        SCOPED_TRACE(paid ? "the wallet was paid for task 1" : "it wasn't");
+        GivenNewPlayer();
+        GivenStory({1}, 0);
+        Given("GuideData", GuideData{NoviceGuideStep::CompleteTask});
+        Given("UserData", UserData{.Gold = 10 * paid, .Paid = {.Tasks = {paid}}});
+        Launch();
+        Tasks().CreateNewTask(1);
+        Tasks().AddStar(1);
+        game->Frame();
+        Do(1);
+        game->Wait(10);
+        EXPECT_TRUE(Tasks().IsDone(1));
+        EXPECT_EQ(Gold(), 10);
+    }
 }
 
 TEST_F(Story, ABridgeCountsOnceAndOnlyABridgeIsFree)
