@@ -673,11 +673,20 @@ TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
             Game::Setting().SetInt("Probe", 1);
             WaitForTheDisk(*game, [] { return !Banner().empty(); });
             ASSERT_THAT(Banner(), HasSubstr("larger than this system lets a file be"));
-            const auto expect = [&](std::string_view screen, bool board, bool shown) {
+            // A dialog that comes doesn't send the banner elsewhere: it lies over it where what it offers to fingers
+            // reaches the banner, and otherwise the banner shows where it was.
+            enum Seen { Shown, OverADialog };
+            std::optional<Rect> before;
+            const auto expect = [&](std::string_view screen, bool board, Seen seen) {
                 SCOPED_TRACE(screen);
                 game->Wait(SaveNoticeForm::SettleSeconds + 0.5);
                 const auto area = BannerArea();
-                EXPECT_EQ(area.has_value(), shown);
+                if (seen == Shown) {
+                    EXPECT_TRUE(area.has_value());
+                    before = area;
+                } else if (area) {
+                    EXPECT_EQ(area, before) << "over a dialog, where it was";
+                }
                 if (area) {
                     EXPECT_THAT(Under(*area, board), IsEmpty());
                 }
@@ -687,29 +696,32 @@ TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
                 const Rect area = BannerArea().value_or(Rect{});
                 return area.Intersect(ToScreen(bar).Bounds(bar.Bounds())) == area;
             };
-            expect("on the board", true, true);
+            expect("on the board", true, Shown);
             EXPECT_EQ(onTheBar(), size.onTheBar);
             Tap({0, 1});
             game->Wait(0.1);
             ASSERT_TRUE(game->CanClick("GameForm/…/openChestBtn")) << "the banner is out of the way at once";
-            expect("with a chest chosen", true, true);
+            expect("with a chest chosen", true, Shown);
             EXPECT_EQ(onTheBar(), size.onTheBar) << "beside the bar's buttons";
             Tap({0, 2});
             game->Wait(0.1);
             ASSERT_FALSE(game->CanClick("GameForm/…/openChestBtn"));
-            expect("with a stone chosen, which offers nothing", true, true);
+            expect("with a stone chosen, which offers nothing", true, Shown);
             EXPECT_EQ(onTheBar(), size.onTheBar);
+            const std::optional<Rect> onTheBoard = BannerArea();
             Click("GameForm/Buttons/ShopBtn");
-            expect("with the shop open", false, true);
-            EXPECT_FALSE(onTheBar()) << "the bar is dimmed";
+            expect("with the shop open", false, OverADialog);
             Click("ShopForm/…/CloseBtn");
-            expect("with the shop closed", true, true);
+            expect("with the shop closed", true, Shown);
+            EXPECT_EQ(BannerArea(), onTheBoard) << "back where it was";
             Leave();
-            expect("on the map", false, true);
+            expect("on the map", false, Shown);
+            const std::optional<Rect> onTheMap = BannerArea();
             Click("MainForm/LeftObj/TaskBtn");
-            expect("with the tasks open", false, true);
+            expect("with the tasks open", false, OverADialog);
             Click("TaskForm/…/CloseBtn");
-            expect("with the tasks closed", false, true);
+            expect("with the tasks closed", false, Shown);
+            EXPECT_EQ(BannerArea(), onTheMap) << "back where it was";
         });
     }
 }
