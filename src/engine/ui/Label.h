@@ -18,6 +18,8 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string_view value);
     void SetNumber(int64_t number) { SetText(std::to_string(number)); }
+    /// The size at which the text was last drawn, once it has shrunk to fit; 0 before the first drawing.
+    float DrawnFontSize() const { return layout.fontSize; }
 
     void Draw(const Brush& brush) const override;
 
