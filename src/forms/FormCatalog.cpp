@@ -44,7 +44,7 @@ namespace Lumbrook {
 namespace {
 
 /// From the back to the front.
-constexpr std::array Groups{"Hud", "Dialog", "Guide", "Effect", "Curtain", "Notice"};
+constexpr std::array Groups{"Hud", "Dialog", "Guide", "Effect", "Curtain", "Notice", "Question"};
 
 template <class Form>
 void Add(FormService& forms, const char* templateName)

@@ -23,6 +23,9 @@ constexpr float LookSeconds = 0.25f;
 constexpr float Inset = 6;
 /// Narrower than this, between the bar's buttons, the banner's words would be too small to read.
 constexpr float LeastShareOfTheBar = 0.4f;
+/// Where the banner's words start: beside its icon, or on the bar, where the icon makes room for them.
+constexpr float WordsBesideIcon = 60;
+constexpr float WordsOnBar = 16;
 /// A place is a bit of a word.
 constexpr size_t MostPlaces = std::numeric_limits<uint32_t>::digits;
 
@@ -229,19 +232,23 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
     if (!roomOnBar)
         survey.covered |= onBar;
     survey.taken = survey.covered;
-    // While the scene changes beneath the curtain, what lies there is no guide: the banner stays where it is. Once the
-    // next scene is in, it takes its place there as the curtain goes.
+    // While the scene changes beneath the curtain, what lies there is no guide: the banner stays where it is until
+    // the curtain has gone, and then takes its place on the next scene.
     survey.changing = Game::Procedure().Current<ProcedureChange>() != nullptr;
     for (const FormLogic* form : Game::UI().OpenForms()) {
-        if (form == this || !form->Active() || dynamic_cast<const Curtain*>(form))
+        if (form == this || !form->Active())
             continue;
+        if (dynamic_cast<const Curtain*>(form)) {
+            survey.changing = true;
+            continue;
+        }
         // The banner keeps to the place that the screen leaves it, and a dialog, which is for a moment, doesn't send
         // it elsewhere: it shows over the dialog's shade and frame, and where what the dialog offers to fingers reaches
         // its place, the dialog lies over it until it goes.
         const Node* frame = form->Root().Find("Panel/Bg");
         Cover cover(areas, screen, frame ? frame : bar, frame ? ~0u : onBar);
         cover.Take(form->Root(), screen, 0);
-        if (cover.shade) {
+        if (frame) {
             survey.overlaid |= cover.fingers;
         } else {
             survey.covered |= cover.controls;
@@ -274,6 +281,9 @@ void SaveNoticeForm::Place(const Survey& survey)
         if (!bit(survey.covered, index)) {
             place = index;
             Banner.SetParent(*Places.Children()[index]);
+            const bool onBar = index == OnInfoBar.SiblingIndex();
+            Icon.SetActive(!onBar);
+            NoticeText.SetLeftOffset(onBar ? WordsOnBar : WordsBesideIcon);
             Banner.SetActive(!bit(survey.overlaid, index));
             if (!shown) {
                 Banner.alpha = 0;

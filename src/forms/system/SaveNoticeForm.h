@@ -42,6 +42,7 @@ private:
 
     Button& Banner = Bind<Button>("Banner");
     Label& NoticeText = Bind<Label>("NoticeText");
+    Node& Icon = Bind("Icon");
     Node& Places = Bind("Places");
     Widget& OnInfoBar = Bind<Widget>("OnInfoBar"); ///< follows the bar of the board, if one is shown
 
