@@ -14,9 +14,10 @@ inline constexpr auto ProcedureGameMode = "GameMode";
 inline constexpr auto ProcedureAppInit = "AppInit";
 inline constexpr auto ProcedureUIForm = "UIFromId";
 
-// The home map.
-inline constexpr float InitCameraX = -3.2f;
-inline constexpr float InitCameraY = 0;
+// The home map. The first view holds the castle a little left of the middle and low, so that the prices over the
+// fallen tree and the piglet stand clear of the map's buttons at the right.
+inline constexpr float InitCameraX = -2.8f;
+inline constexpr float InitCameraY = 0.6f;
 inline constexpr float ElfZ = -30;
 
 // Interface sprites.
