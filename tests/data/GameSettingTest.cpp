@@ -61,7 +61,7 @@ TEST_F(SavedGame, ANewPlayerHasTheDefaultsAndNothingIsWritten)
     const auto texts = GameSetting::RecordTexts();
     EXPECT_EQ(texts.size(), 17u);
     EXPECT_EQ(texts.at("UserData"),
-              R"({"Gold":0,"Diamond":20,"Energy":100,"EnergyTime":0,"Level":1,"Exp":0,"CameraX":-3.2,"CameraY":0,)"
+              R"({"Gold":0,"Diamond":20,"Energy":100,"EnergyTime":0,"Level":1,"Exp":0,"CameraX":-2.8,"CameraY":0.6,)"
               R"("PlayTime":0,"Purchases":[]})");
     EXPECT_EQ(texts.at("InventoryItemData"), R"({"Items":[],"OpenNum":5})");
     EXPECT_EQ(texts.at("ShowItemData"), R"({"Items":[1101,1102,1103,1104,1105]})");

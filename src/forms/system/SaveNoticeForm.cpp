@@ -53,9 +53,9 @@ void Stretch(Widget& place, const Rect& area)
     place.Stretch({(local.min - bounds.min) / bounds.Size(), (local.max - bounds.min) / bounds.Size()});
 }
 
-/// What one form puts over each of the banner's places: its controls with all that they hold, and whatever it draws.
-/// A place may rest on a widget of the form, which keeps fingers from what lies beneath it but not from the banner:
-/// there only what it holds that wants fingers covers the place.
+/// What one form puts over each of the banner's places: its controls with all that they hold. A place may rest on a
+/// widget of the form, which keeps fingers from what lies beneath it but not from the banner: there only what it holds
+/// that wants fingers covers the place. A control as large as the screen, such as a dialog's shade, covers none.
 class Cover {
 public:
     Cover(std::span<const Rect> places, const Rect& screen, const Node* bed = nullptr, uint32_t onBed = 0)
@@ -65,9 +65,6 @@ public:
 
     uint32_t controls = 0; ///< a bit for each place
     uint32_t fingers = 0;  ///< under a control itself, and not only under what it holds
-    uint32_t drawn = 0;
-    /// A control as large as the screen dims whatever lies beneath, and keeps fingers from it.
-    bool shade = false;
 
     /// `inControl` has a bit for each place for which the node lies within a control.
     void Take(const Node& node, const Rect& clip, uint32_t inControl)
@@ -82,14 +79,11 @@ public:
             uint32_t controlFor = control ? ~0u : 0u; // the places for which it is a control
             if (&node == bed)
                 controlFor &= ~onBed;
-            if (control && glm::all(glm::greaterThanEqual(area.Size(), screen.Size() - 1.f))) {
-                shade = true;
-            } else if (!area.Empty()) {
+            const bool shade = control && glm::all(glm::greaterThanEqual(area.Size(), screen.Size() - 1.f));
+            if (!shade && !area.Empty()) {
                 const uint32_t under = Under(area);
                 controls |= under & (controlFor | inControl);
                 fingers |= under & controlFor;
-                if (dynamic_cast<const Image*>(&widget) || dynamic_cast<const Label*>(&widget))
-                    drawn |= under;
             }
             inControl |= controlFor;
             if (widget.ClipsChildren())

@@ -1,5 +1,6 @@
-// A banner that tells the player what has become of the save. It takes the first of its places that covers nothing the
-// player may want, waits out of sight while there is none, and a tap puts it away.
+// A banner that tells the player what has become of the save. On each screen it takes the first of its places that
+// covers nothing the player may want there and keeps it, beneath a dialog that reaches it and through a change of
+// scene; it waits out of sight while there is none, and a tap puts it away.
 #pragma once
 
 #include "framework/ui/UGuiForm.h"
