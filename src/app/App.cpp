@@ -133,6 +133,16 @@ bool App::Quit()
     return parts->runtime.Shutdown();
 }
 
+bool App::Close()
+{
+    return parts->saveWatch->MayClose();
+}
+
+bool App::QuitChosen() const
+{
+    return parts->saveWatch->QuitChosen();
+}
+
 void App::RunFrame(std::unique_ptr<App>& app, float elapseSeconds)
 {
     app->Update(elapseSeconds);

@@ -22,6 +22,10 @@ public:
     /// A pause followed by an orderly shutdown. Without it, the end of an App is like a crash. False if the last save
     /// failed, which has been logged.
     bool Quit();
+    /// The player closes the window: true if the game may quit now. While saving fails it asks the player first, and
+    /// `QuitChosen` tells when they have chosen to quit.
+    bool Close();
+    bool QuitChosen() const;
 
     /// Runs one frame of `app`, and replaces it with a new one if the game asked to be restarted.
     static void RunFrame(std::unique_ptr<App>& app, float elapseSeconds);

@@ -29,8 +29,9 @@ constexpr double MinimisedNap = 0.5;
 
 constexpr std::array QuitSignals{SIGINT, SIGTERM, SIGHUP};
 
-/// Set by SIGINT, SIGTERM and SIGHUP, which end the game as closing its window does. Heard from the start of main, so
-/// that a signal while the window opens or the game loads is honoured at the first frame, after a last save.
+/// Set by SIGINT, SIGTERM and SIGHUP, which end the game as closing its window does, but without asking first. Heard
+/// from the start of main, so that a signal while the window opens or the game loads is honoured at the first frame,
+/// after a last save.
 std::atomic<bool> quitSignalled = false;
 // The handler may run on any thread, and may touch only what takes no lock.
 static_assert(decltype(quitSignalled)::is_always_lock_free);
@@ -86,6 +87,7 @@ public:
                 std::visit([this](auto what) { Handle(what); }, *event);
             The<Stage>().Resize(display.PixelSize());
             App::RunFrame(app, static_cast<float>(std::min(now - std::exchange(lastFrame, now), LongestFrame)));
+            quitting = quitting || app->QuitChosen();
             if (!minimised) {
                 display.Build(The<Stage>());
                 display.Submit();
@@ -102,7 +104,7 @@ private:
     {
         using enum Display::Notice;
         if (notice == Quit)
-            quitting = true;
+            quitting = quitting || app->Close(); // or it asks first, while saving fails
         else if (notice == FocusGained || notice == FocusLost)
             The<Game>().OnApplicationFocus(notice == FocusGained);
         else

@@ -32,6 +32,7 @@
 #include "forms/system/LoadForm.h"
 #include "forms/system/LoadFormOld.h"
 #include "forms/system/SaveNoticeForm.h"
+#include "forms/system/SaveQuitForm.h"
 #include "forms/system/TipForm.h"
 #include "forms/system/WaitForm.h"
 #include "forms/tasks/RoleForm.h"
@@ -43,7 +44,7 @@ namespace Lumbrook {
 namespace {
 
 /// From the back to the front.
-constexpr std::array Groups{"Hud", "Dialog", "Guide", "Effect", "Curtain", "Notice"};
+constexpr std::array Groups{"Hud", "Dialog", "Guide", "Effect", "Curtain", "Notice", "Question"};
 
 template <class Form>
 void Add(FormService& forms, const char* templateName)
@@ -65,6 +66,7 @@ void RegisterForms(FormService& forms)
     Add<LoadFormOld>(forms, "LoadFormOld");
     Add<TipForm>(forms, "TipForm");
     Add<SaveNoticeForm>(forms, "SaveNoticeForm");
+    Add<SaveQuitForm>(forms, "SaveQuitForm");
     Add<WaitForm>(forms, "WaitForm");
     Add<GoldEffectForm>(forms, "GoldEffectForm");
     Add<ItemEffectForm>(forms, "ItemEffectForm");

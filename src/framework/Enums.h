@@ -163,6 +163,7 @@ enum class UIFormId {
     ReviewForm = 133,
     ActivityRewardForm = 134,
     SaveNoticeForm = 135,
+    SaveQuitForm = 136,
 };
 
 } // namespace Lumbrook

@@ -178,7 +178,7 @@ TEST_F(FormTest, TheSaveBannerRefusesATemplateWithMorePlacesThanItCanTell)
     <widget name="Spare$(n)" anchor="top wide" pivot="top" size="-36 100" repeat="{}"/>
   </widget>
   <button name="Banner" anchor="fill" active="false">
-    <image name="Backing" sprite="Plate_Dark" anchor="fill" active="false"/>
+    <image name="Icon" sprite="Icon_Tips" anchor="left"/>
     <label name="NoticeText" style="outlined" font="25" anchor="fill"/>
   </button>
 </widget>)xml",

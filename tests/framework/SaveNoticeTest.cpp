@@ -6,8 +6,10 @@
 #include "engine/scene/Stage.h"
 #include "forms/board/GameForm.h"
 #include "forms/system/SaveNoticeForm.h"
+#include "forms/system/SaveQuitForm.h"
 #include "forms/system/SaveWatch.h"
 #include "framework/Game.h"
+#include "framework/procedures/ProcedureChange.h"
 #include "support/BoardTest.h"
 #include "support/FileSizeLimit.h"
 #include "support/FullDisk.h"
@@ -643,6 +645,81 @@ TEST_F(SaveNoticeTest, ATapPutsTheBannerAwayUntilTheCauseChanges)
     });
 }
 
+// Closing the window while saving fails asks first, in the player's language, naming the time of the last write that
+// worked; "keep playing" plays on and "quit" quits. With saving working, or working again while it asks, the window
+// closes as it would have.
+TEST_F(SaveNoticeTest, AWindowClosedWhileSavingFailsAsksBeforeWhatChangedIsLost)
+{
+    const auto asked = [] {
+        const auto* form = Game::UI().Find<SaveQuitForm>();
+        return form ? form->Question() : "";
+    };
+    struct Case {
+        const char* language;
+        const char* question; ///< TIME stands for the time of the last write
+        const char* keep;
+        const char* quit;
+    };
+    for (const Case& in : {
+             Case{"English", "Your progress can't be saved right now. If you quit, what changed since TIME is lost.",
+                  "Keep playing", "Quit"},
+             Case{"ChineseSimplified", "现在无法保存进度。如果现在退出，TIME 之后的改动都会丢失。", "继续游戏", "退出"},
+         }) {
+        SCOPED_TRACE(in.language);
+        Given("Setting.Language", in.language);
+        Launch();
+        EXPECT_TRUE(game->Close()) << "saving works: the window closes at once";
+        EXPECT_EQ(asked(), "");
+
+        for (const bool mended : {false, true}) {
+            SCOPED_TRACE(mended ? "saving works again while it asks" : "the player answers");
+            Launch();
+            ExpectLog([&] {
+                {
+                    const FileSizeLimit limit(64);
+                    Game::Setting().SetInt("Probe", 1);
+                    WaitForTheDisk([] { return Game::Setting().SaveFailure().has_value(); });
+                    ASSERT_TRUE(Game::Setting().LastWritten().has_value());
+                    const std::time_t written = *Game::Setting().LastWritten();
+                    std::tm local{};
+                    localtime_r(&written, &local);
+                    const std::string time = fmt::format("{:02}:{:02}", local.tm_hour, local.tm_min);
+
+                    EXPECT_FALSE(game->Close());
+                    game->Wait(1);
+                    const std::string question = asked();
+                    const std::string pattern = std::regex_replace(
+                        std::regex_replace(in.question, std::regex(R"([.?()])"), R"(\$&)"), std::regex("TIME"),
+                        "(?:" + time + "( on [0-9-]+)?|([0-9]+年[0-9]+月[0-9]+日 )?" + time + ")");
+                    EXPECT_TRUE(std::regex_match(question, std::regex(pattern))) << question;
+                    EXPECT_TRUE(Shows(in.keep) && Shows(in.quit));
+                    game->Wait(10);
+                    EXPECT_FALSE(game->Closed()) << "it waits for an answer";
+                    EXPECT_FALSE(game->Close()) << "a second close asks no second time";
+                    EXPECT_EQ(Game::UI().OpenForms().back(), Game::UI().Find<SaveQuitForm>()) << "on top";
+                    if (!mended) {
+                        Click("SaveQuitForm/…/KeepBtn");
+                        game->Wait(1);
+                        EXPECT_EQ(asked(), "");
+                        EXPECT_FALSE(game->Closed()) << "it plays on";
+                        EXPECT_FALSE(Banner().empty()) << "and still says that saving fails";
+                        EXPECT_FALSE(game->Close()) << "and asks again";
+                        game->Wait(1);
+                        Click("SaveQuitForm/…/QuitBtn");
+                        EXPECT_TRUE(game->Closed());
+                    }
+                }
+                if (mended) {
+                    WaitForTheDisk([] { return !Game::Setting().SaveFailure(); });
+                    game->Wait(1);
+                    EXPECT_TRUE(game->Closed()) << "nothing is lost now, and the window was closed";
+                }
+            });
+            game.reset();
+        }
+    }
+}
+
 struct SaveBannerTest : BoardTest {
     /// What a player may want that lies under the banner: every button that a finger could reach but for it, and with
     /// the board in view, its orders and cells.
@@ -700,11 +777,20 @@ TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
             Game::Setting().SetInt("Probe", 1);
             WaitForTheDisk(*game, [] { return !Banner().empty(); });
             ASSERT_THAT(Banner(), HasSubstr("larger than this system lets a file be"));
-            const auto expect = [&](std::string_view screen, bool board, bool shown) {
+            // A dialog that comes doesn't send the banner elsewhere: it lies over it where what it offers to fingers
+            // reaches the banner, and otherwise the banner shows where it was.
+            enum Seen { Shown, OverADialog };
+            std::optional<Rect> before;
+            const auto expect = [&](std::string_view screen, bool board, Seen seen) {
                 SCOPED_TRACE(screen);
                 game->Wait(SaveNoticeForm::SettleSeconds + 0.5);
                 const auto area = BannerArea();
-                EXPECT_EQ(area.has_value(), shown);
+                if (seen == Shown) {
+                    EXPECT_TRUE(area.has_value());
+                    before = area;
+                } else if (area) {
+                    EXPECT_EQ(area, before) << "over a dialog, where it was";
+                }
                 if (area) {
                     EXPECT_THAT(Under(*area, board), IsEmpty());
                 }
@@ -714,29 +800,32 @@ TEST_F(SaveBannerTest, AtEverySizeItCoversNoControlNoOrderAndNoCell)
                 const Rect area = BannerArea().value_or(Rect{});
                 return area.Intersect(ToScreen(bar).Bounds(bar.Bounds())) == area;
             };
-            expect("on the board", true, true);
+            expect("on the board", true, Shown);
             EXPECT_EQ(onTheBar(), size.onTheBar);
             Tap({0, 1});
             game->Wait(0.1);
             ASSERT_TRUE(game->CanClick("GameForm/…/openChestBtn")) << "the banner is out of the way at once";
-            expect("with a chest chosen", true, true);
+            expect("with a chest chosen", true, Shown);
             EXPECT_EQ(onTheBar(), size.onTheBar) << "beside the bar's buttons";
             Tap({0, 2});
             game->Wait(0.1);
             ASSERT_FALSE(game->CanClick("GameForm/…/openChestBtn"));
-            expect("with a stone chosen, which offers nothing", true, true);
+            expect("with a stone chosen, which offers nothing", true, Shown);
             EXPECT_EQ(onTheBar(), size.onTheBar);
+            const std::optional<Rect> onTheBoard = BannerArea();
             Click("GameForm/Buttons/ShopBtn");
-            expect("with the shop open", false, true);
-            EXPECT_FALSE(onTheBar()) << "the bar is dimmed";
+            expect("with the shop open", false, OverADialog);
             Click("ShopForm/…/CloseBtn");
-            expect("with the shop closed", true, true);
+            expect("with the shop closed", true, Shown);
+            EXPECT_EQ(BannerArea(), onTheBoard) << "back where it was";
             Leave();
-            expect("on the map", false, true);
+            expect("on the map", false, Shown);
+            const std::optional<Rect> onTheMap = BannerArea();
             Click("MainForm/LeftObj/TaskBtn");
-            expect("with the tasks open", false, true);
+            expect("with the tasks open", false, OverADialog);
             Click("TaskForm/…/CloseBtn");
-            expect("with the tasks closed", false, true);
+            expect("with the tasks closed", false, Shown);
+            EXPECT_EQ(BannerArea(), onTheMap) << "back where it was";
         });
     }
 }
@@ -773,6 +862,96 @@ TEST_F(SaveBannerTest, ItStaysPutAndOpaqueWhileTheRewardBarHoldsAPiece)
                 EXPECT_EQ(moved, 0) << "frames in which the banner was elsewhere or gone";
                 EXPECT_EQ(faded, 0) << "frames in which it let the board show through";
             }
+        });
+        game.reset();
+    }
+}
+
+// While saving fails, the banner shows in every frame of a change of scene, from the board to the map and back: it
+// rides out the curtain where it was, takes one place on the map, and comes back to the same place on the board.
+TEST_F(SaveBannerTest, ItStaysThroughEveryChangeOfScene)
+{
+    for (const glm::ivec2 size : {glm::ivec2{375, 667}, glm::ivec2{450, 800}, glm::ivec2{720, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options.size = size;
+        Open({{0, 0, Seed}});
+        ExpectLog([&] {
+            const FileSizeLimit limit(64);
+            Game::Setting().SetInt("Probe", 1);
+            WaitForTheDisk(*game, [] { return !Banner().empty(); });
+            game->Wait(SaveNoticeForm::SettleSeconds + 0.5);
+            const std::optional<Rect> onTheBoard = BannerArea();
+            ASSERT_TRUE(onTheBoard.has_value());
+            const Node& plate = Game::UI().Find<SaveNoticeForm>()->Root().Get("Banner");
+            // Each place that it showed at, in the order of the frames, and the frames in which it didn't show.
+            const auto follow = [&](std::string_view button, std::string_view procedure) {
+                std::vector<Rect> places{*BannerArea()};
+                int unseen = 0;
+                Click(button);
+                // Until the next scene is in and its curtain has gone, and for a while after.
+                for (int frame = 0, after = 0; frame < 1200 && after < 120; ++frame) {
+                    game->Frame();
+                    after += Driver::ProcedureName() == procedure && !Game::UI().Find<Curtain>();
+                    const std::optional<Rect> area = BannerArea();
+                    unseen += !area || plate.alpha < 1;
+                    if (area && *area != places.back())
+                        places.push_back(*area);
+                }
+                EXPECT_EQ(Driver::ProcedureName(), procedure);
+                return std::pair{places, unseen};
+            };
+            const auto [toTheMap, unseenToTheMap] = follow("GameForm/Buttons/BackBtn", "ProcedureMain");
+            EXPECT_EQ(unseenToTheMap, 0) << "frames without the banner";
+            EXPECT_EQ(toTheMap.size(), 2u) << "one place on the board and one on the map";
+            const auto [toTheBoard, unseenToTheBoard] = follow("MainForm/…/StartBtn", "ProcedureGame");
+            EXPECT_EQ(unseenToTheBoard, 0) << "frames without the banner";
+            EXPECT_EQ(toTheBoard.size(), 2u);
+            EXPECT_EQ(toTheBoard.back(), *onTheBoard) << "back in its place on the board";
+        });
+        game.reset();
+    }
+}
+
+// Neither the valley nor the shop's words read through the banner, and its longest words, on the smallest screen, are
+// drawn no smaller than the small text of the bar that it sits on, in either language.
+TEST_F(SaveBannerTest, ItIsOpaqueAndItsWordsAreNoSmallerThanTheGamesSmallText)
+{
+    options.size = {375, 667};
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        SCOPED_TRACE(language);
+        Given("Setting.Language", language);
+        Open({{0, 0, Seed}, {0, 1, SlowChest}});
+        ExpectLog([&] {
+            const FileSizeLimit limit(64); // the longest of the causes
+            Game::Setting().SetInt("Probe", 1);
+            WaitForTheDisk(*game, [] { return !Banner().empty(); });
+            const auto& form = *Game::UI().Find<SaveNoticeForm>();
+            const auto& words = form.Root().Get<Label>("NoticeText");
+            const auto& small = Game::UI().Find<GameForm>()->Root().Get<Label>("infoTxt");
+            for (const auto& [chosen, cell] : {std::pair{"nothing chosen", BoardCell{-1, -1}},
+                                               std::pair{"a chest chosen, with its button", BoardCell{0, 1}}}) {
+                SCOPED_TRACE(chosen);
+                if (cell.row >= 0)
+                    Tap(cell);
+                game->Wait(SaveNoticeForm::SettleSeconds + 0.5);
+                ASSERT_TRUE(BannerArea().has_value());
+                game->Shot(folder.path / "banner.png"); // draws, and so lays out the words
+                EXPECT_GE(words.DrawnFontSize(), small.DrawnFontSize());
+            }
+
+            // Each of its pictures that spans it, as drawn: the lowest must hide all that lies beneath.
+            float opacity = 0;
+            const Rect area = *BannerArea();
+            for (const auto& child : form.Root().Get("Banner").Children()) {
+                const auto* image = dynamic_cast<const Image*>(child.get());
+                if (!image || !image->Active() || ToScreen(*image).Bounds(image->Bounds()) != area)
+                    continue;
+                float alpha = image->color.a;
+                for (const Node* up = image; up; up = up->Parent())
+                    alpha *= up->alpha;
+                opacity = 1 - (1 - opacity) * (1 - alpha);
+            }
+            EXPECT_EQ(opacity, 1) << "what lies beneath shows through";
         });
         game.reset();
     }

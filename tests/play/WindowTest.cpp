@@ -4,9 +4,12 @@
 #include "drive/Buttons.h"
 #include "engine/desktop/Desktop.h"
 #include "engine/runtime/SaveMoment.h"
+#include "engine/runtime/SettingStore.h"
 #include "engine/scene/Stage.h"
+#include "framework/Game.h"
 #include "framework/ui/UIHelper.h"
 #include "support/BuiltFiles.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameTest.h"
 #include "support/RealWindow.h"
 
@@ -417,6 +420,73 @@ TEST_F(QuitTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame)
     ASSERT_TRUE(Eventually([&] { return real.Read("game.log").find("can't save") != std::string::npos; }))
         << real.Read("game.log");
     EXPECT_EQ(process.Stop(SIGTERM), 1);
+}
+
+// The window's close button closes the game at once while saving works. While it fails, the close asks first, in the
+// window: "keep playing" plays on, "quit" quits, and a signal still ends the game at once, question or not.
+TEST_F(QuitTest, ClosingTheWindowWhileSavingFailsAsksFirst)
+{
+    // Where the answers are, from a rehearsal with the driver.
+    options.size = VirtualDisplay::Size;
+    options.saveFolder = real.path / "rehearsal";
+    std::filesystem::create_directory(options.saveFolder);
+    Launch();
+    Vec2 quit{}, keep{};
+    ExpectLog([&] {
+        const FileSizeLimit limit(64);
+        Game::Setting().SetInt("Probe", 1);
+        game->Wait(SettingStore::CheckSeconds + 0.5);
+        ASSERT_TRUE(Eventually([&] {
+            game->Frame(); // the writing thread reports in real time
+            return Game::Setting().SaveFailure().has_value();
+        }));
+        ASSERT_FALSE(game->Close());
+        game->Wait(1);
+        for (const NamedButton& entry : ActiveButtons()) {
+            if (Matches(entry.path, "SaveQuitForm/…/QuitBtn"))
+                quit = Driver::PixelOf(*entry.button);
+            if (Matches(entry.path, "SaveQuitForm/…/KeepBtn"))
+                keep = Driver::PixelOf(*entry.button);
+        }
+        game.reset();
+    });
+    ASSERT_NE(quit, keep);
+
+    {
+        const std::string before = real.Read("settings.json");
+        ChildProcess process(GameLine(), real.path / "game.log");
+        ASSERT_TRUE(Eventually([&] { return real.Read("settings.json") != before; })) << real.Read("game.log");
+        display.Close();
+        EXPECT_EQ(process.Wait(), 0) << "saving works: it closes at once";
+    }
+    std::vector<std::string> line = GameLine();
+    const auto program = std::ranges::find(line, (Desktop::ExecutableFolder() / "lumbrook").string());
+    line.insert(program, {"prlimit", "--fsize=2048", "--"});
+    for (const char* answer : {"quit", "a signal"}) {
+        SCOPED_TRACE(answer);
+        std::filesystem::remove(real.path / "game.log");
+        ChildProcess process(line, real.path / "game.log");
+        ASSERT_TRUE(Eventually([&] { return real.Read("game.log").find("can't save") != std::string::npos; }))
+            << real.Read("game.log");
+        SleepFor(1);
+        display.Close();
+        SleepFor(2);
+        EXPECT_TRUE(process.Running()) << "it asks first";
+        display.Click(keep);
+        SleepFor(1);
+        EXPECT_TRUE(process.Running()) << "and plays on";
+        display.Close();
+        SleepFor(2);
+        EXPECT_TRUE(process.Running()) << "it asks again";
+        const SystemClock clock;
+        if (std::string_view(answer) == "quit") {
+            display.Click(quit);
+            EXPECT_EQ(process.Wait(), 1) << "the last save failed";
+        } else {
+            EXPECT_EQ(process.Stop(SIGTERM), 1);
+        }
+        EXPECT_LT(clock.RealSeconds(), 5) << "at once";
+    }
 }
 
 TEST(CommandLineTest, TheDriversQuitAtTheEndOfItsInputFailsWhenTheLastSaveDoes)

@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/desktop/Desktop.h"
+#include "support/CloseRequest.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -64,6 +65,12 @@ void ChildProcess::Signal(int signal) const
     kill(pid, signal);
 }
 
+bool ChildProcess::Running() const
+{
+    siginfo_t info{};
+    return waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
 int ChildProcess::Stop(int signal)
 {
     Signal(signal);
@@ -114,6 +121,12 @@ void VirtualDisplay::Drag(Vec2 from, Vec2 to) const
 void VirtualDisplay::Press(const std::string& key) const
 {
     Mouse(fmt::format("mousemove {} {} key {}", Size.x / 2, Size.y / 2, key));
+}
+
+void VirtualDisplay::Close() const
+{
+    if (!RequestClose(setting.substr(setting.find('=') + 1)))
+        throw Error("no window takes a close request");
 }
 
 std::vector<uint32_t> VirtualDisplay::Shot() const

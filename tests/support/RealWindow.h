@@ -26,6 +26,8 @@ public:
     void Signal(int signal) const;
     /// Signals, then waits.
     int Stop(int signal);
+    /// Whether it has not ended yet.
+    bool Running() const;
 
 private:
     pid_t pid = 0;
@@ -44,6 +46,8 @@ public:
     void Drag(Engine::Vec2 from, Engine::Vec2 to) const;
     /// A key by its X name, such as "Escape", to the window under the mouse.
     void Press(const std::string& key) const;
+    /// The close button of each window, as a window manager has it.
+    void Close() const;
 
     /// The screen as 0xRRGGBB, row by row from the top.
     std::vector<uint32_t> Shot() const;

@@ -60,6 +60,7 @@ Driver::~Driver() = default;
 void Driver::Launch()
 {
     fingers.clear();
+    closed = false;
     app = std::make_unique<App>(Surroundings{clock, random, ear, options.assetFolder, options.saveFolder},
                                 options.platform);
     The<Stage>().Resize(options.size);
@@ -105,6 +106,16 @@ bool Driver::Quit()
     const bool saved = app->Quit();
     app.reset();
     return saved;
+}
+
+bool Driver::Close()
+{
+    return closed = closed || app->Close();
+}
+
+bool Driver::Closed() const
+{
+    return closed || app->QuitChosen();
 }
 
 void Driver::Post(const PointerInput& input)

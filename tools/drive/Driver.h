@@ -58,6 +58,10 @@ public:
     void Crash();
     /// False if the last save failed, which has been logged.
     bool Quit();
+    /// The window's close button: true if the game may quit now, or else it asks the player first.
+    bool Close();
+    /// The window was closed, or the player has answered its question by quitting: the game may quit.
+    bool Closed() const;
 
     // Each of these takes a frame.
     void Down(int finger, Vec2 pixel);
@@ -101,6 +105,7 @@ private:
     std::map<int, Vec2> fingers;
     std::unique_ptr<Display> display;
     std::unique_ptr<App> app;
+    bool closed = false;
 };
 
 } // namespace Lumbrook

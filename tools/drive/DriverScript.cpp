@@ -72,6 +72,8 @@ std::string Driver::Run(std::string_view line)
         ShiftClock(words.Next<int>());
     else if (verb == "restart")
         Restart();
+    else if (verb == "close")
+        Close();
     else if (verb == "tap")
         Tap(words.Point());
     else if (verb == "swipe") {

@@ -27,7 +27,7 @@ int Drive(const Lumbrook::Driver::Options& options)
     std::string line;
     try {
         Lumbrook::Driver driver(options);
-        while (++number, std::getline(std::cin, line))
+        while (!driver.Closed() && (++number, std::getline(std::cin, line)))
             if (const std::string answer = driver.Run(line); !answer.empty())
                 std::cout << answer << std::endl;
         return driver.Quit() ? EXIT_SUCCESS : EXIT_FAILURE; // a last save that failed has been logged

@@ -18,6 +18,16 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string_view value);
     void SetNumber(int64_t number) { SetText(std::to_string(number)); }
+    /// The size at which the text was last drawn, once it has shrunk to fit; 0 before the first drawing.
+    float DrawnFontSize() const { return layout.fontSize; }
+    /// How wide its widest line was last drawn, in its own units.
+    float DrawnWidth() const
+    {
+        float widest = 0;
+        for (const TextLayout::Line& line : layout.lines)
+            widest = std::max(widest, line.width);
+        return widest * layout.fontSize;
+    }
 
     void Draw(const Brush& brush) const override;
 

@@ -23,6 +23,9 @@ constexpr float LookSeconds = 0.25f;
 constexpr float Inset = 6;
 /// Narrower than this, between the bar's buttons, the banner's words would be too small to read.
 constexpr float LeastShareOfTheBar = 0.4f;
+/// Where the banner's words start: beside its icon, or on the bar, where the icon makes room for them.
+constexpr float WordsBesideIcon = 60;
+constexpr float WordsOnBar = 16;
 /// A place is a bit of a word.
 constexpr size_t MostPlaces = std::numeric_limits<uint32_t>::digits;
 
@@ -50,9 +53,9 @@ void Stretch(Widget& place, const Rect& area)
     place.Stretch({(local.min - bounds.min) / bounds.Size(), (local.max - bounds.min) / bounds.Size()});
 }
 
-/// What one form puts over each of the banner's places: its controls with all that they hold, and whatever it draws.
-/// A place may rest on a widget of the form, which keeps fingers from what lies beneath it but not from the banner:
-/// there only what it holds that wants fingers covers the place.
+/// What one form puts over each of the banner's places: its controls with all that they hold. A place may rest on a
+/// widget of the form, which keeps fingers from what lies beneath it but not from the banner: there only what it holds
+/// that wants fingers covers the place. A control as large as the screen, such as a dialog's shade, covers none.
 class Cover {
 public:
     Cover(std::span<const Rect> places, const Rect& screen, const Node* bed = nullptr, uint32_t onBed = 0)
@@ -62,9 +65,6 @@ public:
 
     uint32_t controls = 0; ///< a bit for each place
     uint32_t fingers = 0;  ///< under a control itself, and not only under what it holds
-    uint32_t drawn = 0;
-    /// A control as large as the screen dims whatever lies beneath, and keeps fingers from it.
-    bool shade = false;
 
     /// `inControl` has a bit for each place for which the node lies within a control.
     void Take(const Node& node, const Rect& clip, uint32_t inControl)
@@ -79,14 +79,11 @@ public:
             uint32_t controlFor = control ? ~0u : 0u; // the places for which it is a control
             if (&node == bed)
                 controlFor &= ~onBed;
-            if (control && glm::all(glm::greaterThanEqual(area.Size(), screen.Size() - 1.f))) {
-                shade = true;
-            } else if (!area.Empty()) {
+            const bool shade = control && glm::all(glm::greaterThanEqual(area.Size(), screen.Size() - 1.f));
+            if (!shade && !area.Empty()) {
                 const uint32_t under = Under(area);
                 controls |= under & (controlFor | inControl);
                 fingers |= under & controlFor;
-                if (dynamic_cast<const Image*>(&widget) || dynamic_cast<const Label*>(&widget))
-                    drawn |= under;
             }
             inControl |= controlFor;
             if (widget.ClipsChildren())
@@ -174,7 +171,6 @@ void SaveNoticeForm::OnOpen(const Argument& userData)
     UGuiForm::OnOpen(userData);
     Say(userData.As<std::string>());
     tuckedAway = false;
-    shadeSerial = -1;
     sinceLook = LookSeconds;
     Hide();
 }
@@ -195,15 +191,14 @@ void SaveNoticeForm::OnUpdate(float elapseSeconds)
         if (!bar || (cover.controls >> place & 1))
             sinceLook = LookSeconds;
     }
-    if (tuckedAway || (std::exchange(formCount, forms) == forms && sinceLook < LookSeconds))
+    if (tuckedAway)
+        return;
+    if (std::exchange(formCount, forms) != forms)
+        settling = SettleSeconds; // a dialog that comes bounces in before it settles
+    else if (sinceLook < LookSeconds)
         return;
     sinceLook = 0;
-    const Survey survey = Look();
-    if (std::exchange(shadeSerial, survey.shadeSerial) != survey.shadeSerial) {
-        Hide(); // the banner steps aside while a dialog comes or goes
-        settling = SettleSeconds;
-    }
-    Place(survey);
+    Place(Look());
 }
 
 SaveNoticeForm::Survey SaveNoticeForm::Look()
@@ -211,7 +206,6 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
     const Rect screen = The<Stage>().Screen();
     const ItemInfoShow* shown = ShownBar();
     const Widget* bar = shown ? &shown->Bar() : nullptr;
-    const auto* hud = bar ? Game::UI().Find<GameForm>() : nullptr;
     // Over the bar's words, between the button of the chain and whatever the chosen piece offers at the right.
     bool roomOnBar = false;
     if (bar) {
@@ -232,26 +226,28 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
     if (!roomOnBar)
         survey.covered |= onBar;
     survey.taken = survey.covered;
-    bool barSeen = false; // the bar is shown only with no dialog over the board
-    const auto& forms = Game::UI().OpenForms();
-    for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
-        if (*form == this || !(*form)->Active())
+    // While the scene changes beneath the curtain, what lies there is no guide: the banner stays where it is until
+    // the curtain has gone, and then takes its place on the next scene.
+    survey.changing = Game::Procedure().Current<ProcedureChange>() != nullptr;
+    for (const FormLogic* form : Game::UI().OpenForms()) {
+        if (form == this || !form->Active())
             continue;
-        if (dynamic_cast<const Curtain*>(*form)) {
-            survey.covered = survey.taken = ~0u; // the screen is changing
-            return survey;
+        if (dynamic_cast<const Curtain*>(form)) {
+            survey.changing = true;
+            continue;
         }
-        barSeen = barSeen || *form == hud;
-        Cover cover(areas, screen, bar, onBar);
-        cover.Take((*form)->Root(), screen, 0);
-        if (cover.shade) {
-            survey.covered |= cover.controls | cover.drawn | (barSeen ? 0 : onBar);
-            survey.taken = survey.covered;
-            survey.shadeSerial = (*form)->SerialId();
-            return survey;
+        // The banner keeps to the place that the screen leaves it, and a dialog, which is for a moment, doesn't send
+        // it elsewhere: it shows over the dialog's shade and frame, and where what the dialog offers to fingers reaches
+        // its place, the dialog lies over it until it goes.
+        const Node* frame = form->Root().Find("Panel/Bg");
+        Cover cover(areas, screen, frame ? frame : bar, frame ? ~0u : onBar);
+        cover.Take(form->Root(), screen, 0);
+        if (frame) {
+            survey.overlaid |= cover.fingers;
+        } else {
+            survey.covered |= cover.controls;
+            survey.taken |= cover.fingers;
         }
-        survey.covered |= cover.controls;
-        survey.taken |= cover.fingers;
     }
     if (GameMain::HasBoard() && GameMain::Board().IsOpen()) {
         const uint32_t board = Cover(areas, screen).Under(BoardArea());
@@ -261,27 +257,36 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
     return survey;
 }
 
-// Keeps its place while no control, dialog or board comes over it, so that it doesn't wander, nor come and go with
-// what spins or bobs about a control, as the rays of the reward bar do.
+// Keeps its place on a screen while no control of the screen or the board comes over it, so that it doesn't wander,
+// nor come and go with what spins or bobs about a control, as the rays of the reward bar do. A dialog that reaches its
+// place lies over it, and it shows there again as the dialog goes. A change of scene it rides out where it is, and
+// then goes straight to its place on the next one; it fades in only where it wasn't shown.
 void SaveNoticeForm::Place(const Survey& survey)
 {
-    const auto free = [&](int index) { return (survey.covered >> index & 1) == 0; };
-    if (place >= 0 && (survey.taken >> place & 1) == 0)
+    const auto bit = [](uint32_t places, int index) { return (places >> index & 1) != 0; };
+    if (place >= 0 && (survey.changing || !bit(survey.taken, place))) {
+        Banner.SetActive(survey.changing || !bit(survey.overlaid, place));
         return;
-    Hide();
-    if (settling > 0)
+    }
+    const bool shown = place >= 0 && Banner.Active();
+    if (survey.changing || (!shown && settling > 0))
         return;
     for (int index = 0; index < static_cast<int>(areas.size()); ++index) {
-        if (free(index)) {
+        if (!bit(survey.covered, index)) {
             place = index;
             Banner.SetParent(*Places.Children()[index]);
-            Backing.SetActive(index == OnInfoBar.SiblingIndex());
-            Banner.SetActive(true);
-            Banner.alpha = 0;
-            fading = Play(Tweens::Fade(Banner, 1, FadeTime));
+            const bool onBar = index == OnInfoBar.SiblingIndex();
+            Icon.SetActive(!onBar);
+            NoticeText.SetLeftOffset(onBar ? WordsOnBar : WordsBesideIcon);
+            Banner.SetActive(!bit(survey.overlaid, index));
+            if (!shown) {
+                Banner.alpha = 0;
+                fading = Play(Tweens::Fade(Banner, 1, FadeTime));
+            }
             return;
         }
     }
+    Hide();
 }
 
 void SaveNoticeForm::Hide()

@@ -7,6 +7,7 @@
 #include "engine/runtime/FormService.h"
 #include "engine/runtime/SettingStore.h"
 #include "forms/system/SaveNoticeForm.h"
+#include "forms/system/SaveQuitForm.h"
 #include "framework/Shorthands.h"
 #include "framework/assets/AssetUtility.h"
 #include "framework/ui/UIExtension.h"
@@ -119,6 +120,8 @@ SaveWatch::SaveWatch()
 // Waits for the texts and for the curtain of the start to lift, so that nothing is said unseen.
 void SaveWatch::Look()
 {
+    if (Game::UI().Find<SaveQuitForm>() && !Game::Setting().SaveFailure())
+        quitChosen = true; // nothing is lost now, and the window was closed
     if (!GameSetting::Loaded() || !Game::Localization().Find("Save failing") || CurtainUp())
         return;
 
@@ -220,6 +223,17 @@ std::optional<std::string> SaveWatch::LoadNews() const
     }
     }
     return std::nullopt;
+}
+
+bool SaveWatch::MayClose()
+{
+    if (!Game::Setting().SaveFailure() || !GameSetting::Loaded() || !Game::Localization().Find("Save quit"))
+        return true;
+    if (UIExtension::IsOpenOrLoading(UIFormId::SaveQuitForm))
+        return false; // asked already
+    const std::optional<Engine::LocalTime> written = Game::Setting().LastWritten();
+    const std::string question = written ? Localize("Save quit", WhenSaved(*written)) : Localize("Save quit.Unsaved");
+    return !UIExtension::OpenUIForm(UIFormId::SaveQuitForm, question).has_value();
 }
 
 void SaveWatch::ShowWanted()

@@ -1,4 +1,7 @@
+#include "drive/Buttons.h"
 #include "engine/runtime/FormService.h"
+#include "engine/ui/Label.h"
+#include "forms/home/MainForm.h"
 #include "framework/Game.h"
 #include "framework/Messages.h"
 #include "meta/events/ActivityManager.h"
@@ -115,6 +118,28 @@ TEST_F(Economy, TheUnlimitedEnergyTimerReadsAsTheOtherTimersOfItsLength)
     Relaunch();
     game->Wait(1.5);
     EXPECT_TRUE(Shows("61d 15h"));
+}
+
+// On its last day the timer reads to the second, and on the smallest screens its first digit stays clear of the icon.
+TEST_F(Economy, TheUnlimitedEnergyTimerOfTheLastDayStaysClearOfItsIcon)
+{
+    for (const glm::ivec2 size : {glm::ivec2{375, 667}, glm::ivec2{450, 800}, glm::ivec2{720, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options.size = size;
+        Launch();
+        Daily().AddInfiniteEnergy(24 * 3600 - 34);
+        Relaunch();
+        game->Wait(1.5);
+        const Node& counter = Game::UI().Find<MainForm>()->Root().Get("EnergyInfinity");
+        const auto& time = counter.Get<Label>("InfinityTimeText");
+        ASSERT_THAT(time.Text(), testing::StartsWith("23:59:"));
+        const Node& icon = *counter.Children().front();
+        game->Shot(folder.path / "timer.png"); // draws, and so lays out the digits
+        const Rect box = ToScreen(time).Bounds(time.Bounds());
+        const float digits = time.DrawnWidth() * box.Size().x / time.Bounds().Size().x;
+        EXPECT_GE((box.min.x + box.max.x - digits) / 2, ToScreen(icon).Bounds(icon.Bounds()).max.x);
+        game.reset();
+    }
 }
 
 TEST_F(Economy, SpendingIsAllOrNothingAndAFullPurseDoesNotWrapRound)

@@ -1,6 +1,10 @@
 #include "meta/map/MapManager.h"
 
+#include "drive/Buttons.h"
+#include "engine/runtime/SceneService.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
 #include "support/StoryTest.h"
 
 #include <set>
@@ -53,18 +57,61 @@ TEST_F(MapLayout, DigSpotsAreDifferentOpenDotsWithTheRewardsOfTheirTier)
     }
 }
 
-class RealValley : public GameTest, public testing::WithParamInterface<Vec2> { };
+class Valley : public GameTest {
+protected:
+    /// Every task of the story but the bridges.
+    std::vector<int> Story() const
+    {
+        std::vector<int> story;
+        const DataTable<DRTask> tasks(ReadFile(options.assetFolder / "GameMain/DataTables/Task.bytes"),
+                                      DRTask::TableName);
+        for (const DRTask& task : tasks.All())
+            if (!TaskMap::IsBridge(task.Id))
+                story.push_back(task.Id);
+        return story;
+    }
+};
 
-// Where the camera stops on a task, its star plate lies clear of every button of the home screen.
+class RealValley : public Valley, public testing::WithParamInterface<Vec2> { };
+
+// At the first view of the valley, which a new player sees and the story comes back to, each star plate that shows
+// lies clear of every button of the home screen, at each step of the courtyard's tasks.
+TEST_F(Valley, TheFirstViewShowsEveryStarPlateClearOfTheButtons)
+{
+    const auto onScreen = [](const Node& node) { return ToScreen(node).Bounds(node.Bounds()); };
+    const std::vector<int> story = Story();
+    for (const glm::ivec2 size :
+         {glm::ivec2{375, 667}, glm::ivec2{450, 800}, glm::ivec2{720, 1280}, glm::ivec2{540, 960}}) {
+        options.size = size;
+        for (size_t done = 0; done <= 8; ++done) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} tasks done", size.x, size.y, done));
+            Given("UserData", UserData{.Level = 8});
+            Given("TaskData", TaskData{.DoneTasks = {story.begin(), story.begin() + done}, .StarNum = 20});
+            Launch();
+            const Rect screen = The<Stage>().Screen();
+            int seen = 0;
+            for (const auto& panel : Game::Scene().Get("CanvasScene").Children()) {
+                const Rect plate = onScreen(panel->Get("BgImage"));
+                if (plate.Intersect(screen).Empty())
+                    continue;
+                ++seen;
+                for (const auto& [path, button] : ActiveButtons())
+                    if (path.starts_with("MainForm/") && button->Size().x < Stage::ReferenceSize.x) {
+                        EXPECT_TRUE(plate.Intersect(onScreen(*button)).Empty())
+                            << "a plate of " << panel->Get<Label>("NumTxt").Text() << " stars under " << path;
+                    }
+            }
+            EXPECT_GE(seen, 1);
+            game.reset();
+        }
+    }
+}
+
 TEST_P(RealValley, EveryStarPlateCanBeTappedWhereTheCameraStops)
 {
     options.size = GetParam();
     Given("UserData", UserData{.Level = 16});
-    std::vector<int> story;
-    const DataTable<DRTask> tasks(ReadFile(options.assetFolder / "GameMain/DataTables/Task.bytes"), DRTask::TableName);
-    for (const DRTask& task : tasks.All())
-        if (!TaskMap::IsBridge(task.Id))
-            story.push_back(task.Id);
+    const std::vector<int> story = Story();
     Given("TaskData", TaskData{.DoingTasks = story});
     Launch();
 
