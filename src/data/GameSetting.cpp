@@ -58,6 +58,13 @@ bool GameSetting::Older(std::string_view key)
     return std::ranges::find(older, key) != older.end();
 }
 
+bool GameSetting::NewerThanTheWallet(std::string_view key)
+{
+    const auto& givers = Engine::The<GameSetting>().store.Loaded().givers;
+    const auto record = givers.find(key), wallet = givers.find(UserDataKey);
+    return record != givers.end() && wallet != givers.end() && record->second < wallet->second;
+}
+
 void GameSetting::ResetBranchCheckerItem()
 {
     CurBranchCheckerItemData() = {};

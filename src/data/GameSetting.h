@@ -107,6 +107,10 @@ public:
     /// lacks them, and a wallet that starts anew has none to tell.
     static bool WalletKeepsReceipts() { return Engine::The<GameSetting>().receipts; }
 
+    /// Whether the start took the record from a newer moment than the wallet's, as a mix of damaged files may: what the
+    /// wallet's receipts lack may have been paid into it.
+    static bool NewerThanTheWallet(std::string_view key);
+
     /// The JSON text of each live record by its key; nothing before Init.
     static std::map<std::string_view, std::string> RecordTexts();
 

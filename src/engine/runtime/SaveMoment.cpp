@@ -404,6 +404,7 @@ struct Had {
     SavedValues values;
     std::vector<std::string> borrowed;
     size_t oldest = 0;
+    std::map<std::string, SaveFile, std::less<>> givers; ///< in a mix
 };
 
 /// One file's moment, with each value that it lost taken from another file that holds the very value written. Nothing,
@@ -537,7 +538,9 @@ Had Mix(std::span<const SaveCandidate> files, std::vector<std::string>& lost)
             continue;
         }
         had.values.emplace(key, holder->values.at(key));
-        if (const auto index = static_cast<size_t>(holder - files.begin()); index != TheFile) {
+        const auto index = static_cast<size_t>(holder - files.begin());
+        had.givers.emplace(key, static_cast<SaveFile>(index));
+        if (index != TheFile) {
             had.borrowed.push_back(key);
             had.oldest = std::max(had.oldest, index);
         }
@@ -595,6 +598,10 @@ SaveMoment ChooseMoment(std::span<const SaveCandidate> files, const SaveSchema& 
     }
     moment.values = std::move(had->values);
     moment.borrowed = std::move(had->borrowed);
+    moment.givers = std::move(had->givers);
+    if (moment.outcome != Mixed)
+        for (const auto& [key, value] : moment.values)
+            moment.givers.emplace(key, static_cast<SaveFile>(taken));
     // The moment's own time where an older one was taken, whatever gave it values that it was written with; else the
     // oldest file that gave any.
     moment.from = static_cast<SaveFile>(moment.outcome != Mixed && taken != TheFile ? taken : had->oldest);

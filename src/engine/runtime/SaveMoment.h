@@ -171,6 +171,9 @@ struct SaveMoment {
     std::vector<std::string> older;
     /// The file that gave the moment, where an older one was taken; else the oldest that gave any of its values.
     SaveFile from = TheFile;
+    /// The file whose moment each value is of: in a mix, the newest that held it; else the file taken, whichever file
+    /// held the very value that it was written with.
+    std::map<std::string, SaveFile, std::less<>> givers;
     /// That moment's own time, where it is not the file's.
     std::optional<LocalTime> time;
     /// The player is told the date of that time: it is long before the newest file's, or the moment taken is the

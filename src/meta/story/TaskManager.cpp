@@ -84,15 +84,18 @@ void SettleOlderStory()
 // The story came back from a backup older than the wallet, so that a task done or a chest opened since may show as
 // still to be had. The chests reached count as opened, and the open tasks that the stars then held paid for pay nothing
 // more when they are done: one of them may have been done since, as each is written at once. It costs at most what
-// those would have paid. A wallet with receipts tells the tasks, which pay into it alone; but a chest's pieces go to
-// the reward bar, which may be newer than the receipts, so the chests reached count as opened either way.
+// those would have paid. A wallet with receipts tells the tasks, which pay into it alone, and the chests too, unless
+// the reward bar that a chest's pieces go to came from a newer moment than the wallet: then the chests reached count
+// as opened, as a chest claimed since may have paid it.
 void TaskManager::SettleOlder()
 {
+    const bool receipts = GameSetting::WalletKeepsReceipts();
+    if (receipts && !GameSetting::NewerThanTheWallet(KeyOf(&Progress::bar)))
+        return; // the receipts tell it all
     while (HasTenReward())
         ++Story().TenRewardNum;
     while (HasAreaReward())
         ++Story().AreaRewardNum;
-    const bool receipts = GameSetting::WalletKeepsReceipts();
     for (const int id : Story().DoingTasks)
         if (const TaskMap* task = GetTask(id);
             !receipts && task && StarNum() >= task->NeedStar() && std::ranges::count(Story().Withheld, id) == 0)
