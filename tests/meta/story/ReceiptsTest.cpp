@@ -267,25 +267,25 @@ TEST_F(WalletReceipts, AChestWhosePieceWentToANewerRewardBarPaysNoMore)
     }
 }
 
-// The story came back from before task 4, beside the wallet and the reward bar of after it, and the area chest that
-// task 4 reached was never claimed: the receipts say so, and the chest is still there to be claimed, once.
+// The story came back from before task 5, beside the wallet and the reward bar of after it, and the area chest that
+// four tasks reach was never claimed: the receipts say so, and the chest is still there to be claimed, once.
 TEST_F(WalletReceipts, AChestReachedAndNeverClaimedStaysToBeClaimed)
 {
     GivenRows<DRRewardTreasure>(
         {{.Id = 1001, .Image = "UI_Area_1", .Reward_1 = 2, .Reward_Num_1 = 21, .Probability = 4}});
-    GivenStory({1, 2, 3}, 100);
+    GivenStory({1, 2, 3, 4}, 100);
     Given("CheckerNeedData", CheckerNeedData{});
     Launch();
+    ASSERT_TRUE(Tasks().HasAreaReward());
     const std::string before = Written();
     ExpectLog([&] {
-        Do(4);
+        Do(5);
         game->Wait(3);
     });
-    ASSERT_TRUE(Tasks().HasAreaReward());
     const std::string after = Written();
 
     StartFrom(Damaged(after, "TaskData"), Damaged(before, "UserData"), "");
-    EXPECT_TRUE(Tasks().IsDone(4)) << "brought up to the wallet's receipts";
+    EXPECT_TRUE(Tasks().IsDone(5)) << "brought up to the wallet's receipts";
     EXPECT_EQ(GameSetting::CurTaskData().AreaRewardNum, 0);
     const int diamonds = Diamonds();
     ExpectLog([&] {
