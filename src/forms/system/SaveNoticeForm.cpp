@@ -193,10 +193,12 @@ void SaveNoticeForm::OnUpdate(float elapseSeconds)
     }
     if (tuckedAway)
         return;
-    if (std::exchange(formCount, forms) != forms)
+    if (std::exchange(formCount, forms) != forms) {
         settling = SettleSeconds; // a dialog that comes bounces in before it settles
-    else if (sinceLook < LookSeconds)
+        steadyFrames = 0;
+    } else if (++steadyFrames, sinceLook < LookSeconds && !nextScene) {
         return;
+    }
     sinceLook = 0;
     Place(Look());
 }
@@ -232,8 +234,8 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
     for (const FormLogic* form : Game::UI().OpenForms()) {
         if (form == this || !form->Active())
             continue;
-        if (dynamic_cast<const Curtain*>(form)) {
-            survey.changing = true;
+        if (const auto* curtain = dynamic_cast<const Curtain*>(form)) {
+            survey.changing = survey.changing || !curtain->lifting;
             continue;
         }
         // The banner keeps to the place that the screen leaves it, and a dialog, which is for a moment, doesn't send
@@ -264,12 +266,17 @@ SaveNoticeForm::Survey SaveNoticeForm::Look()
 void SaveNoticeForm::Place(const Survey& survey)
 {
     const auto bit = [](uint32_t places, int index) { return (places >> index & 1) != 0; };
-    if (place >= 0 && (survey.changing || !bit(survey.taken, place))) {
+    // Through a change of scene it keeps the last scene's place, and as the curtain goes it takes the next scene's own,
+    // once the next scene's forms are all in.
+    nextScene = nextScene || (std::exchange(riding, survey.changing) && !survey.changing);
+    const bool choose = nextScene && steadyFrames > 1 && !Game::UI().AnyLoading();
+    nextScene = nextScene && !choose;
+    if (place >= 0 && !choose && (survey.changing || nextScene || !bit(survey.taken, place))) {
         Banner.SetActive(survey.changing || !bit(survey.overlaid, place));
         return;
     }
     const bool shown = place >= 0 && Banner.Active();
-    if (survey.changing || (!shown && settling > 0))
+    if (!shown && (survey.changing || settling > 0))
         return;
     for (int index = 0; index < static_cast<int>(areas.size()); ++index) {
         if (!bit(survey.covered, index)) {
@@ -278,7 +285,7 @@ void SaveNoticeForm::Place(const Survey& survey)
             const bool onBar = index == OnInfoBar.SiblingIndex();
             Icon.SetActive(!onBar);
             NoticeText.SetLeftOffset(onBar ? WordsOnBar : WordsBesideIcon);
-            Banner.SetActive(!bit(survey.overlaid, index));
+            Banner.SetActive(survey.changing || !bit(survey.overlaid, index));
             if (!shown) {
                 Banner.alpha = 0;
                 fading = Play(Tweens::Fade(Banner, 1, FadeTime));
@@ -286,7 +293,8 @@ void SaveNoticeForm::Place(const Survey& survey)
             return;
         }
     }
-    Hide();
+    if (!survey.changing)
+        Hide();
 }
 
 void SaveNoticeForm::Hide()

@@ -54,6 +54,9 @@ private:
     float settling = 0;
     float sinceLook = 0;
     bool tuckedAway = false;
+    bool riding = false;    ///< out a change of scene, where the last scene left it
+    bool nextScene = false; ///< the curtain is going, and the next scene's place is still to be taken
+    int steadyFrames = 0;   ///< since a form came or went
 };
 
 } // namespace Lumbrook

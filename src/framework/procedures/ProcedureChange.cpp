@@ -95,8 +95,10 @@ void ProcedureChange::OnUpdate(float)
 
 void ProcedureChange::OnLeave(bool)
 {
-    if (auto* curtain = dynamic_cast<Curtain*>(Game::UI().GetUIForm(curtainId)))
+    if (auto* curtain = dynamic_cast<Curtain*>(Game::UI().GetUIForm(curtainId))) {
+        curtain->lifting = true;
         curtain->LoadDone();
+    }
 }
 
 } // namespace Lumbrook

@@ -12,6 +12,9 @@ class Curtain {
 public:
     virtual ~Curtain() = default;
     virtual void LoadDone() = 0;
+
+    /// The next scene is in, and the curtain is going: what shows through it is the next scene's.
+    bool lifting = false;
 };
 
 class ProcedureChange : public Procedure {
