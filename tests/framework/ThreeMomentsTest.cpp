@@ -136,7 +136,7 @@ TEST_F(ThreeMoments, DamageToTheTwoNewestFilesGivesBackTheWholeMomentBeforeThem)
         const char* what;
         std::string (*made)(const std::string&);
     } builds[] = {
-        {"this build's files", [](const std::string& save) { return save; }},
+        {"this build's files", &AsWritten},
         {"the one before the backup of the build before", &OfTheBuildBefore},
     };
     for (const auto& build : builds)

@@ -109,4 +109,24 @@ inline nlohmann::json ChecksumsOf(const std::string& save)
     return nlohmann::json::parse(nlohmann::json::parse(save)[std::string(Engine::ChecksumsKey)].get<std::string>());
 }
 
+/// The save as this build wrote it.
+inline std::string AsWritten(const std::string& save)
+{
+    return save;
+}
+
+/// The builds whose files a start may meet, each with how it would have written this build's save, and whether its
+/// wallet kept receipts.
+struct Build {
+    const char* what;
+    std::string (*made)(const std::string&);
+    bool receipts;
+};
+inline const Build Builds[] = {
+    {"this build", &AsWritten, true},
+    {"the build before receipts", &WithoutReceipts, false},
+    {"the build before checksums", [](const std::string& save) { return OfTheBuildBefore(WithoutReceipts(save)); },
+     false},
+};
+
 } // namespace Lumbrook::SaveFiles

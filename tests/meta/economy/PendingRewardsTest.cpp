@@ -102,7 +102,7 @@ TEST_F(OwedRewards, AStartFromDamagedFilesPaysEachRewardOnce)
         std::string (*file)(const std::string&);
         bool olderBackup;
     } builds[] = {
-        {"both of this build", [](const std::string& save) { return save; }, false},
+        {"both of this build", &AsWritten, false},
         {"the file of the build before", &OfTheBuildBefore, false},
         {"the file's checksums cut short",
          [](const std::string& save) {

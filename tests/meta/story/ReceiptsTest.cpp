@@ -83,15 +83,7 @@ TEST_F(WalletReceipts, AWalletFromTheBackupKeepsAnEarlierStoryFromPayingAgain)
     ASSERT_EQ(Gold(), 20);
     const std::string paid = Written();
 
-    const struct {
-        const char* what;
-        std::string (*made)(const std::string&);
-        bool receipts;
-    } builds[] = {
-        {"this build", [](const std::string& save) { return save; }, true},
-        {"the build before receipts", &WithoutReceipts, false},
-    };
-    for (const auto& build : builds) {
+    for (const Build& build : Builds) {
         SCOPED_TRACE(build.what);
         StartFrom("", Damaged(build.made(paid), "TaskData"), Damaged(build.made(before), "UserData"));
         EXPECT_EQ(Gold(), 20);

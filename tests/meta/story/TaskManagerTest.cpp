@@ -63,17 +63,7 @@ TEST_F(Story, AStoryOlderThanTheWalletPaysNoTaskAgain)
     game->Wait(10);
     game->Quit();
     const std::string after = folder.Read("settings.json");
-    const struct {
-        const char* what;
-        std::string (*made)(const std::string&);
-        bool receipts;
-    } builds[] = {
-        {"the files of this build", [](const std::string& save) { return save; }, true},
-        {"the files of the build before receipts", &WithoutReceipts, false},
-        {"the file of the build before checksums",
-         [](const std::string& save) { return OfTheBuildBefore(WithoutReceipts(save)); }, false},
-    };
-    for (const auto& build : builds) {
+    for (const Build& build : Builds) {
         SCOPED_TRACE(build.what);
         game.reset();
         GivenTwoFiles(Damaged(build.made(after), "TaskData"), Damaged(WithoutReceipts(before), "UserData"));
