@@ -199,50 +199,24 @@ void SaveFolder::Prove() const
 
 namespace {
 
-/// The file that stands at the name, or that a link there leads to.
-std::optional<FileId> IdAt(const fs::path& name)
-{
-    struct stat facts { };
-    if (stat(name.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
-        return std::nullopt;
-    return FileId{.device = facts.st_dev,
-                  .inode = facts.st_ino,
-                  .size = static_cast<uint64_t>(std::max<off_t>(facts.st_size, 0)),
-                  .changed = int64_t{facts.st_mtim.tv_sec} * 1'000'000'000 + facts.st_mtim.tv_nsec};
-}
-
 /// The bytes of the file at the name, or where a link there leads, if it is a file that reads and is no larger than a
 /// save can be.
 std::optional<std::string> BytesOf(const fs::path& name, int* code = nullptr)
 {
-    const Descriptor file(open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat facts { };
-    if (!file || fstat(file.Get(), &facts) != 0 || !S_ISREG(facts.st_mode)) {
-        if (code)
-            *code = file ? EINVAL : errno;
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t count = read(file.Get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 || bytes.size() + static_cast<size_t>(count) > MostSaveBytes) {
-            if (code)
-                *code = count < 0 ? errno : EFBIG;
-            return std::nullopt;
-        }
-        if (count == 0)
-            return bytes;
-        bytes.append(buffer, static_cast<size_t>(count));
-    }
+    FileBytes read = ReadFileBytes(name);
+    const int failure = !read.file          ? ENOENT
+        : read.failure != 0                 ? read.failure
+        : read.bytes.size() > MostSaveBytes ? EFBIG
+                                            : 0;
+    if (code)
+        *code = failure;
+    return failure == 0 ? std::optional(std::move(read.bytes)) : std::nullopt;
 }
 
 /// Whether the two names hold one moment: one file, or copies of it byte for byte, as a system without links makes.
 bool OneMoment(const fs::path& a, const fs::path& b)
 {
-    const auto first = IdAt(a), second = IdAt(b);
+    const auto first = FileIdAt(a), second = FileIdAt(b);
     if (!first || !second)
         return false;
     if (first->device == second->device && first->inode == second->inode)
@@ -279,19 +253,19 @@ SaveFolder::Written SaveFolder::Write(const TextFollowing& textFollowing, std::s
     std::array<bool, SaveFiles> goes{};
     std::vector<size_t> moments;
     for (size_t index = 0; index < SaveFiles; ++index) {
-        standing[index] = IdAt(names[index]);
+        standing[index] = FileIdAt(names[index]);
         goes[index] = standing[index] && std::ranges::find(aside, *standing[index]) != aside.end();
         if (standing[index] && !goes[index]
             && std::ranges::none_of(moments, [&](size_t newer) { return OneMoment(names[newer], names[index]); }))
             moments.push_back(index);
     }
-    // Where each goes: the newest to the backup's name, the next to the earlier file's.
-    const std::optional<size_t> toBackup = moments.empty() ? std::nullopt : std::optional(moments[0]);
-    const std::optional<size_t> toEarlier = moments.size() < 2 ? std::nullopt : std::optional(moments[1]);
+    // Where each goes: the newest to the backup's name, the next to the earlier file's; SaveFiles for none.
+    const size_t toBackup = moments.empty() ? SaveFiles : moments[0];
+    const size_t toEarlier = moments.size() < 2 ? SaveFiles : moments[1];
 
     std::optional<uint64_t> follows;
-    if (toBackup)
-        follows = ReadSaveFile(names[*toBackup], {}).print;
+    if (toBackup != SaveFiles)
+        follows = ReadSaveFile(names[toBackup], {}).print;
     const std::string text = textFollowing(follows);
 
     // Beside a link, the new file is made where the link leads, so that it can take the place of the one there.
@@ -320,16 +294,16 @@ SaveFolder::Written SaveFolder::Write(const TextFollowing& textFollowing, std::s
         const bool fileMoves = toBackup == TheFile && !OneMoment(File(), Backup());
         if (fileMoves && !Linked(File(), old))
             CopyOf(File(), old);
-        if (toEarlier && *toEarlier != TheEarlier && !OneMoment(names[*toEarlier], Earlier()))
-            Rename(names[*toEarlier], Earlier());
+        if (toEarlier != SaveFiles && toEarlier != TheEarlier && !OneMoment(names[toEarlier], Earlier()))
+            Rename(names[toEarlier], Earlier());
         if (fileMoves)
             Rename(old, Backup());
-        else if (toBackup && *toBackup != TheBackup && !OneMoment(names[*toBackup], Backup()))
-            Rename(names[*toBackup], Backup());
+        else if (toBackup != SaveFiles && toBackup != TheBackup && !OneMoment(names[toBackup], Backup()))
+            Rename(names[toBackup], Backup());
         // What stays at a name that no moment took is set aside already, or a moment that stands at a newer name too.
         for (const SaveFile place : {TheEarlier, TheBackup})
-            if (const auto now = IdAt(names[place]);
-                now && (place == TheEarlier ? !toEarlier : !toBackup) && unlink(names[place].c_str()) != 0)
+            if (const auto now = FileIdAt(names[place]);
+                now && (place == TheEarlier ? toEarlier : toBackup) == SaveFiles && unlink(names[place].c_str()) != 0)
                 throw WriteFailure(errno, names[place]);
 
         Rename(fresh, file);
@@ -401,7 +375,7 @@ void SaveFolder::ClearTheWay(const fs::path& name, bool inTheWay) const
 {
     const mode_t kind = KindAt(name);
     const bool saveName = SaveName(name);
-    if (kind == 0 || (saveName && !inTheWay && IdAt(name) && !LeadsIntoTheFolder(name)))
+    if (kind == 0 || (saveName && !inTheWay && FileIdAt(name) && !LeadsIntoTheFolder(name)))
         return;
     if ((kind == S_IFREG || kind == S_IFLNK) && !saveName) {
         if (unlink(name.c_str()) != 0)

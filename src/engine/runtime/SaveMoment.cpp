@@ -238,56 +238,72 @@ LocalTime LocalTimeOf(std::time_t time)
         .ToSeconds();
 }
 
-SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SaveSchema& schema)
+std::optional<FileId> FileIdAt(const std::filesystem::path& path)
 {
-    // Opened without waiting, so that a pipe or a device can't hold the start, and read only if it is a file: at the
-    // name, or where a link at the name leads, as a player may keep the save in a folder of their own. A link that
-    // leads nowhere is no file.
+    struct stat facts { };
+    if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        return std::nullopt;
+    return IdOf(facts);
+}
+
+// Opened without waiting, so that a pipe or a device can't hold the start, and read only if it is a file: at the
+// name, or where a link at the name leads, as a player may keep the save in a folder of their own. A link that leads
+// nowhere is no file.
+FileBytes ReadFileBytes(const std::filesystem::path& path)
+{
+    FileBytes read;
+    struct stat facts { };
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
-        const int code = errno;
-        struct stat facts { };
+        read.failure = errno;
         if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
             return {};
-        SaveCandidate unreadable = Damaged(fmt::format("{}: {}", path.string(), std::strerror(code)));
-        unreadable.fileTime = LocalTimeOf(facts.st_mtime);
-        unreadable.id = IdOf(facts);
-        return unreadable;
-    }
-    struct stat facts { };
-    if (fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+    } else if (fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {
         close(file);
         return {};
     }
-    std::string text(std::min(static_cast<size_t>(std::max<off_t>(facts.st_size, 0)), MostSaveBytes) + 1, '\0');
+    read.file = true;
+    read.id = IdOf(facts);
+    read.changed = LocalTimeOf(facts.st_mtime);
+    if (file < 0)
+        return read;
+    std::string& text = read.bytes;
+    text.resize(std::min(static_cast<size_t>(std::max<off_t>(facts.st_size, 0)), MostSaveBytes) + 1);
     size_t count = 0;
-    int failure = 0;
     while (count < text.size()) {
-        const ssize_t read = ::read(file, text.data() + count, text.size() - count);
-        if (read < 0 && errno == EINTR)
+        const ssize_t got = ::read(file, text.data() + count, text.size() - count);
+        if (got < 0 && errno == EINTR)
             continue;
-        if (read < 0)
-            failure = errno;
-        if (read <= 0)
+        if (got < 0)
+            read.failure = errno;
+        if (got <= 0)
             break;
-        count += static_cast<size_t>(read);
+        count += static_cast<size_t>(got);
         if (count == text.size() && count <= MostSaveBytes)
             text.resize(std::min(text.size() * 2, MostSaveBytes + 1)); // it grew since it was looked at
     }
     close(file);
+    text.resize(count);
+    return read;
+}
+
+SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SaveSchema& schema)
+{
+    const FileBytes read = ReadFileBytes(path);
+    if (!read.file)
+        return {};
     SaveCandidate candidate;
-    if (failure != 0)
-        candidate = Damaged(fmt::format("{}: {}", path.string(), std::strerror(failure)));
-    else if (count > MostSaveBytes)
+    if (read.failure != 0)
+        candidate = Damaged(fmt::format("{}: {}", path.string(), std::strerror(read.failure)));
+    else if (read.bytes.size() > MostSaveBytes)
         candidate = Damaged(fmt::format("{}: larger than any save could be", path.string()));
     else {
-        text.resize(count);
-        candidate = ReadSaveText(text, schema);
+        candidate = ReadSaveText(read.bytes, schema);
         if (!candidate.why.empty())
             candidate.why = fmt::format("{}: {}", path.string(), candidate.why);
     }
-    candidate.fileTime = LocalTimeOf(facts.st_mtime);
-    candidate.id = IdOf(facts);
+    candidate.fileTime = read.changed;
+    candidate.id = read.id;
     return candidate;
 }
 

@@ -125,8 +125,21 @@ LocalTime LocalTimeOf(std::time_t time);
 inline constexpr std::array<const char*, SaveFiles> SaveFileNames = {"settings.json", "settings.json.bak",
                                                                      "settings.json.prev"};
 
-/// Reads one file: a regular file, or one that a link at the name leads to, never waiting on what it opens, and never
-/// more than MostSaveBytes.
+/// The file that stands at the path, or that a link there leads to, if either is a regular file.
+std::optional<FileId> FileIdAt(const std::filesystem::path& path);
+
+/// What a regular file at the path, or where a link there leads, holds: read without waiting on what it opens, and no
+/// more than one byte past MostSaveBytes, so that a larger file shows as larger than any save.
+struct FileBytes {
+    bool file = false; ///< a regular file stands there
+    int failure = 0;   ///< why it couldn't be opened or read to its end, as an errno value
+    std::string bytes;
+    FileId id;
+    LocalTime changed = 0;
+};
+FileBytes ReadFileBytes(const std::filesystem::path& path);
+
+/// Reads one file as ReadFileBytes does, and judges it.
 SaveCandidate ReadSaveFile(const std::filesystem::path& path, const SaveSchema& schema);
 
 /// The three files of the save folder, newest first.
